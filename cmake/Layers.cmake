@@ -1,0 +1,11 @@
+# corvane_layer(<target> <folder> [libraries...]): one library from every source under a folder.
+function(corvane_layer target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_link_libraries(${target} PUBLIC ${ARGN})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${ARGN})
+    endif()
+endfunction()

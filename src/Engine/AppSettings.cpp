@@ -1,0 +1,26 @@
+#include "Engine/AppSettings.h"
+
+#include "Engine/IResources.h"
+
+#include <rapidjson/document.h>
+
+namespace corvane {
+
+void AppSettings::Merge(const std::string& json, const std::string& fileName) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    if (document.HasParseError() || !document.IsObject())
+        throw ContentError(fileName, "not a JSON object");
+    for (const auto& [name, value] : document.GetObject()) {
+        if (!value.IsString())
+            throw ContentError(fileName, std::string(name.GetString()) + " is not a string");
+        Set(name.GetString(), value.GetString());
+    }
+}
+
+std::string AppSettings::Get(const std::string& key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? "" : entry->second;
+}
+
+} // namespace corvane

@@ -1,0 +1,24 @@
+// The game's log. Lines go to standard error unless someone listens to `Written`.
+#pragma once
+
+#include "Engine/Event.h"
+
+#include <string_view>
+
+namespace corvane {
+
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+
+    static void Info(std::string_view line) { Write(Level::Info, line); }
+    static void Warning(std::string_view line) { Write(Level::Warning, line); }
+    static void Error(std::string_view line) { Write(Level::Error, line); }
+
+    static inline Event<Level, std::string_view> Written;
+
+private:
+    static void Write(Level level, std::string_view line);
+};
+
+} // namespace corvane

@@ -1,0 +1,46 @@
+// Small values that outlive a company, in one flat map kept in the data folder.
+#pragma once
+
+#include "Engine/IFiles.h"
+
+#include <map>
+#include <variant>
+
+namespace corvane {
+
+/// A key that holds another type reads as the fallback. Changes reach the disk at the end of the frame.
+class Preferences {
+public:
+    explicit Preferences(IFiles& files);
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, std::string fallback = {}) const;
+    bool HasKey(const std::string& key) const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes the file if anything changed. The runtime calls it once a frame.
+    void Flush();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(const std::string& key, T fallback) const;
+    void Set(const std::string& key, Value value);
+    void Parse(const std::string& json);
+    std::string ToJson() const;
+
+    IFiles& files_;
+    std::map<std::string, Value> values_;
+    bool changed_ = false;
+};
+
+Preferences& Prefs();
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#include "Services/Functions.h"
+
+namespace corvane::Functions {
+
+std::string ToBinaryStroke(int value) {
+    return (value <= 9 ? "0" : "") + std::to_string(value);
+}
+
+std::string CutIntValue(std::int64_t value) {
+    constexpr std::string_view Postfixes = "KMBTQP";
+    const std::string text = std::to_string(value);
+    const std::size_t digits = text.size() - (value < 0 ? 1 : 0);
+    const std::size_t groupsCut = (digits - 1) / 3;
+    if (groupsCut == 0)
+        return text;
+
+    const std::size_t head = text.size() - 3 * groupsCut;
+    const std::string fraction = text[head] == '0' ? "" : std::string{',', text[head]};
+    return text.substr(0, head) + fraction + Postfixes[groupsCut - 1];
+}
+
+} // namespace corvane::Functions
