@@ -1,0 +1,1 @@
+"""The eight offices: their furniture, floor plans and seats."""
