@@ -1,5 +1,7 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Mixer.h"
+
 #include <algorithm>
 
 namespace corvane {
@@ -13,12 +15,15 @@ Runtime* current = nullptr;
 
 } // namespace
 
-Runtime::Runtime(PlatformServices services) : platform(std::move(services)) {
+Runtime::Runtime(PlatformServices services)
+    : platform(std::move(services)), mixer(std::make_shared<Mixer>()) {
     if (current)
         throw std::logic_error("a runtime exists already");
     current = this;
     persistent_.isRoot_ = true;
     persistent_.SyncEnabled();
+    if (platform.audio)
+        platform.audio->Play(mixer);
 }
 
 Runtime::~Runtime() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/AppSettings.h"
+#include "Engine/IAudioOutput.h"
 #include "Engine/IFiles.h"
 #include "Engine/IResources.h"
 #include "Engine/ISystem.h"
@@ -20,6 +21,8 @@ struct PlatformServices {
     std::shared_ptr<ISystem> system;
     AppSettings settings;
     std::uint64_t seed = 0;
+    /// Null for a silent game.
+    std::shared_ptr<IAudioOutput> audio;
 };
 
 /// There is one at a time, and `Files()`, `Prefs()`, `Rng()` and their like lead to it.
@@ -58,6 +61,7 @@ public:
     Preferences preferences{*platform.files};
     Random random{platform.seed};
     Scheduler routines{time_};
+    std::shared_ptr<Mixer> mixer;
 
 private:
     void UnloadScene();
