@@ -5,13 +5,14 @@ from pathlib import Path
 
 import logos
 import portraits
+from illustrations import export as illustrations
 from offices import export as offices
 
 OUTPUT = Path(__file__).resolve().parents[2] / "content" / "pictures"
 
 
 def main():
-    for source in (portraits, logos, offices):
+    for source in (portraits, logos, offices, illustrations):
         for name, text in source.pictures():
             file = OUTPUT / name
             file.parent.mkdir(parents=True, exist_ok=True)

@@ -45,7 +45,8 @@ def box(x, y, z, width, depth, height, colour, top=None):
     return [
         face(outline, darker(colour, 0.1)),
         face([(right, y, high), (right, y, z), (right, near, z), (right, near, high)], darker(colour, 0.27)),
-        face([(x, y, high), (right, y, high), (right, near, high), (x, near, high)], top or lighter(colour, 0.12)),
+        face([(x, y, high), (right, y, high), (right, near, high), (x, near, high)],
+             top or lighter(colour, 0.12)),
     ]
 
 

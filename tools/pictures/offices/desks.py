@@ -6,11 +6,11 @@ has to be drawn in front of it.
 
 from iso import at, box, cylinder, disc, face, on_front, on_top, project, table
 from offices.prop import Prop
-from palette import (CORAL, GOLD, GREEN, INK, MIST, RAISED, RED, SKY, SLATE, STEEL, VIOLET,
-                     WALNUT, WHITE, darker, lighter)
+from palette import (CORAL, GOLD, GREEN, INK, MIST, RAISED, RED, SKY, SLATE, STEEL, VIOLET, WALNUT, WHITE,
+                     darker, lighter)
 from people.clothes import STYLES
 from people.face import hair_behind, head, skin_shade
-from svg import circle, ellipse, line, matrix, path, place, rect, through
+from svg import circle, ellipse, line, matrix, path, place, rect
 
 SITTER = (62, 34)  # the point of the footprint under the person
 DESK_EDGE, DESK_HEIGHT = 22, 70  # from here on all is measured from that point
@@ -25,7 +25,8 @@ def _mug(x, y, colour):
 
 
 def _papers(x, y):
-    return on_top(DESK_HEIGHT, rect(x, y, 22, 30, SKY), line(f"M{x + 5} {y + 8}h12m-12 7h12m-12 7h8", WHITE, 2))
+    return on_top(DESK_HEIGHT, rect(x, y, 22, 30, SKY),
+                  line(f"M{x + 5} {y + 8}h12m-12 7h12m-12 7h8", WHITE, 2))
 
 
 def _books(x, y):
@@ -33,7 +34,8 @@ def _books(x, y):
 
 
 def _succulent(x, y):
-    leaves = [place(ellipse(0, -4, 2, 4.5, lighter(GREEN, abs(turn) / 300)), turn=turn) for turn in (-45, 45, 0)]
+    leaves = [place(ellipse(0, -4, 2, 4.5, lighter(GREEN, abs(turn) / 300)), turn=turn)
+              for turn in (-45, 45, 0)]
     return [cylinder(x, y, DESK_HEIGHT, 7, 10, CORAL), at(x, y, DESK_HEIGHT + 9, leaves)]
 
 
@@ -57,7 +59,8 @@ def _chair(colour, height):
         cylinder(0, -4, 4, 4, 36, STEEL),
         [on_front(-24, y, height, rect(0, 0, 48, height - 42, tone, 13))
          for y, tone in ((-31, darker(colour, 0.35)), (-28, darker(colour, 0.35)), (-25, colour))],
-        [on_top(z, rect(-24, -25, 48, 46, tone, 10)) for z, tone in ((39, darker(colour, 0.35)), (45, lighter(colour, 0.12)))],
+        [on_top(z, rect(-24, -25, 48, 46, tone, 10))
+         for z, tone in ((39, darker(colour, 0.35)), (45, lighter(colour, 0.12)))],
     ]
 
 
@@ -88,7 +91,7 @@ def figure(person):
 
 
 def _torso(person):
-    left, right = (through([project(x, DESK_EDGE, DESK_HEIGHT)])[1:] for x in (-10, 44))
+    left, right = ("{:.1f} {:.1f}".format(*project(x, DESK_EDGE, DESK_HEIGHT)) for x in (-10, 44))
     outline = f"M{left}L-13-38Q-12-46-4-47H4Q12-46 13-38L13-20Q13-16 {right}Z"
     return [path(outline, person.clothes_colour), rect(-3.5, -50, 7, 5, skin_shade(person)),
             matrix(STYLES[person.clothes](person, person.clothes_colour), 0.3, 0, 0, 0.5, 0, -65)]

@@ -38,7 +38,8 @@ class Room:
         """The room, with the given people in its first seats."""
         furniture = [self.props[index].draw() for index in self.order]
         people = [self._figure(index, staff[index]) for index in self.seat_order if index < len(staff)]
-        return document(WIDTH, HEIGHT, place([self._shell(), furniture, people], self.left, self.top, self.scale))
+        return document(WIDTH, HEIGHT,
+                        place([self._shell(), furniture, people], self.left, self.top, self.scale))
 
     def seats(self):
         return [self._seat(index) for index in range(len(self.plan.seats))]
@@ -47,7 +48,8 @@ class Room:
         width, depth, height = self.plan.size
         left, right = project(-WALL, depth)[0], project(width, -WALL)[0]
         top, bottom = project(-WALL, -WALL, height)[1], project(width, depth, -SLAB)[1]
-        self.scale = round(min((WIDTH - 2 * MARGIN) / (right - left), (HEIGHT - 2 * MARGIN) / (bottom - top)), 3)
+        self.scale = round(min((WIDTH - 2 * MARGIN) / (right - left), (HEIGHT - 2 * MARGIN) / (bottom - top)),
+                           3)
         self.left = (WIDTH - (left + right) * self.scale) / 2
         self.top = (HEIGHT - (top + bottom) * self.scale) / 2
 
@@ -61,7 +63,8 @@ class Room:
                    rect(0, 0, 70, depth, linear(*shade, towards=(1, 0)))),
             box(-WALL, -WALL, 0, WALL, depth + WALL, height, plan.shell),
             box(0, -WALL, 0, width, WALL, height, plan.shell),
-            on_side(0, depth, height, self._wall(depth, plan.left_wall), rect(0, 0, depth, height, NIGHT, opacity=0.15)),
+            on_side(0, depth, height, self._wall(depth, plan.left_wall),
+                    rect(0, 0, depth, height, NIGHT, opacity=0.15)),
             on_front(0, 0, height, self._wall(width, plan.right_wall)),
         ]
 
@@ -86,6 +89,7 @@ class Room:
 
         left, top, width, height = desks.FIGURE_BOX
         return {**point(left, top),
-                "width": round(width * self.scale / WIDTH, 5), "height": round(height * self.scale / HEIGHT, 5),
+                "width": round(width * self.scale / WIDTH, 5),
+                "height": round(height * self.scale / HEIGHT, 5),
                 "mirrored": self.props[index].is_turned, "order": self.seat_order.index(index),
                 "bubble": point(*desks.BUBBLE), "badge": point(*desks.BADGE)}

@@ -38,7 +38,8 @@ def paint(colour, dado=None):
 
 def rug(x, y, width, depth, colour):
     return [rect(x, y, width, depth, colour, 14),
-            rect(x + 12, y + 12, width - 24, depth - 24, "none", 8, stroke=lighter(colour, 0.3), stroke_width=4)]
+            rect(x + 12, y + 12, width - 24, depth - 24, "none", 8, stroke=lighter(colour, 0.3),
+                 stroke_width=4)]
 
 
 def _skyline(width, height, light):
@@ -46,7 +47,8 @@ def _skyline(width, height, light):
     towers = []
     for tone, reach, step in ((mix(light[2], light[1], 0.5), 0.68, 31), (light[2], 0.5, 44)):
         for x in range(0, width - 12, step):
-            top, across = round(height * (1 - reach * (0.35 + 0.65 * chance.random()))), min(step - 6, width - x)
+            top, across = round(height * (1 - reach * (0.35 + 0.65 * chance.random()))), min(step - 6,
+                                                                                             width - x)
             towers.append(rect(x, top, across, height - top, tone))
             if tone == light[2] and across > 30:
                 towers += [rect(x + 7 + i % 2 * 15, y, 8, 6, "#FFEBB0", opacity=0.8)
@@ -60,7 +62,8 @@ def _parkland(width, height):
         return path(f"M0 {height}V{height * level:.0f}{bumps}V{height}Z", colour)
 
     clouds = [line(f"M{x} {36 + x % 37}h70m-48-13h26", WHITE, 20) for x in range(50, width - 100, 270)]
-    woods = [circle(x, height * 0.8 - x % 13, 17 + x % 7, darker(GREEN, x % 3 * 0.1)) for x in range(40, width - 30, 83)]
+    woods = [circle(x, height * 0.8 - x % 13, 17 + x % 7, darker(GREEN, x % 3 * 0.1))
+             for x in range(40, width - 30, 83)]
     return [clouds, hills(0.66, 3, "#8FD0B5"), hills(0.84, 5, LIME), woods]
 
 
@@ -89,36 +92,43 @@ def curtains(x, width, colour):
 
 def roller_door(x, width, height):
     slats = "".join(f"M{x} {y}h{width}" for y in range(62, height, 24))
-    return [rect(x - 9, 30, width + 18, height - 30, RAISED), rect(x, 39, width, height - 39, "#5E9DB8"), line(slats, darker(ACCENT), 2.5),
+    return [rect(x - 9, 30, width + 18, height - 30, RAISED), rect(x, 39, width, height - 39, "#5E9DB8"),
+            line(slats, darker(ACCENT), 2.5),
             [rect(left, 67, 40, 15, lighter(SKY, 0.6), 3) for left in range(x + 16, x + width - 40, 54)]]
 
 
 def pegboard(x):
-    tools = [line("M24 22V66M52 40V68", RED, 7), line("M13 22H35M52 18V40M82 30V68", SLATE, 6), ring(82, 22, 8, SLATE, 5),
+    tools = [line("M24 22V66M52 40V68", RED, 7), line("M13 22H35M52 18V40M82 30V68", SLATE, 6),
+             ring(82, 22, 8, SLATE, 5),
              ring(125, 36, 17, GOLD, 6), line("M108 68h38", BLUE, 7)]
     return place([rect(0, 0, 165, 84, OAK, 4), tools], x, 45)
 
 
 def whiteboard(x, y=55):
-    sketch = [rect(16, 16, 34, 62, "none", 6, stroke=BLUE, stroke_width=3), line("M66 70 88 48 104 58 134 24m-13 1 13-1v13", RED, 3.5),
+    sketch = [rect(16, 16, 34, 62, "none", 6, stroke=BLUE, stroke_width=3),
+              line("M66 70 88 48 104 58 134 24m-13 1 13-1v13", RED, 3.5),
               rect(64, 14, 17, 17, GOLD), rect(86, 16, 17, 17, PINK)]
     return place([rect(0, 0, 150, 94, WHITE, 4, stroke=STEEL, stroke_width=5), sketch], x, y)
 
 
 def dashboard(x, y=50, scale=1):
     bars = [rect(16 + 18 * i, 84 - rise, 12, rise, SKY) for i, rise in enumerate((18, 30, 26, 44, 56, 68))]
-    pie = [ring(152, 42, 20, SLATE, 10), line("M152 22a20 20 0 1 1-19 26", GOLD, 10), line("M132 82h40", MIST, 5)]
+    pie = [ring(152, 42, 20, SLATE, 10), line("M152 22a20 20 0 1 1-19 26", GOLD, 10),
+           line("M132 82h40", MIST, 5)]
     return place([rect(0, 0, 192, 100, INK, 6, stroke=SLATE, stroke_width=4), bars, pie], x, y, scale)
 
 
 def poster(x, colour, y=55):
-    art = [rect(5, 5, 54, 76, diagonal(colour, darker(colour, 0.35))), circle(40, 28, 11, CREAM), path("M5 81V66L22 44 36 62 45 53 59 70V81Z", INK, opacity=0.7)]
+    art = [rect(5, 5, 54, 76, diagonal(colour, darker(colour, 0.35))), circle(40, 28, 11, CREAM),
+           path("M5 81V66L22 44 36 62 45 53 59 70V81Z", INK, opacity=0.7)]
     return place([rect(0, 0, 64, 86, WHITE), art], x, y)
 
 
 def mood_board(x):
     colours = (PINK, GOLD, SKY, VIOLET, TEAL, CORAL, LILAC)
-    return place([rect(0, 0, 200, 110, WHITE, 5), [rect(10 + i % 5 * 37, 9 + i // 5 * 32, 31, 27, colours[i * 3 % 7], 3) for i in range(15)]], x, 45)
+    return place([rect(0, 0, 200, 110, WHITE, 5),
+                  [rect(10 + i % 5 * 37, 9 + i // 5 * 32, 31, 27, colours[i * 3 % 7], 3) for i in range(15)]],
+                 x, 45)
 
 
 def rainbow(x, foot):
@@ -132,7 +142,8 @@ def clock(x, y=60):
 
 def string_lights(width):
     swags = range(0, width - 99, 100)
-    return [[line(f"M{x} 8q50 30 100 0", INK, 2), [[circle(x + dx, 26, 15, glow(GOLD, 0.7)), circle(x + dx, 26, 4.5, CREAM)] for dx in (28, 72)]]
+    return [[line(f"M{x} 8q50 30 100 0", INK, 2),
+             [[circle(x + dx, 26, 15, glow(GOLD, 0.7)), circle(x + dx, 26, 4.5, CREAM)] for dx in (28, 72)]]
             for x in swags]
 
 
@@ -148,10 +159,12 @@ def living_wall(x, width, height):
     chance = Random(width)
     greens = (GREEN, darker(GREEN), LIME, darker(TEAL), darker(GREEN, 0.35))
     return [rect(x, 12, width, height - 24, darker(GREEN, 0.5)),
-            [circle(left + round(chance.random() * 10), y + round(chance.random() * 10), 19, greens[int(chance.random() * 5)])
+            [circle(left + round(chance.random() * 10), y + round(chance.random() * 10), 19,
+                    greens[int(chance.random() * 5)])
              for y in range(30, height - 30, 27) for left in range(x + 16, x + width - 16, 27)]]
 
 
 def lift(x, height):
-    return [rect(x, height - 205, 120, 205, darker(GOLD, 0.25)), rect(x + 9, height - 196, 102, 196, diagonal(PAPER, STEEL)),
+    return [rect(x, height - 205, 120, 205, darker(GOLD, 0.25)),
+            rect(x + 9, height - 196, 102, 196, diagonal(PAPER, STEEL)),
             line(f"M{x + 60} {height - 195}v193", SLATE, 2), rect(x + 42, height - 228, 36, 13, GOLD, 4)]

@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from palette import (ACCENT, BLUE, CORAL, CREAM, GOLD, GREEN, INK, LILAC, LIME, MIST, ORANGE,
-                     PAPER, PINK, RAISED, RED, SKY, SLATE, TEAL, VIOLET, WALNUT)
+from palette import (ACCENT, BLUE, CORAL, CREAM, GOLD, GREEN, INK, LILAC, LIME, MIST, ORANGE, PAPER, PINK,
+                     RAISED, RED, SKY, SLATE, TEAL, VIOLET, WALNUT)
 
 FAIR, PEACH, SAND, TAN, BRONZE, UMBER = (
     "#FCDCC6", "#F5C5A3", "#EBBC8C", "#D39A68", "#AE7149", "#7F4E33")

@@ -34,7 +34,8 @@ def jumper(person, colour):
 
 
 def turtleneck(_person, colour):
-    return [rect(-13, 31, 26, 14, darker(colour, 0.18), 5), line("M-9 39Q0 42 9 39", darker(colour, 0.35), 1.2)]
+    return [rect(-13, 31, 26, 14, darker(colour, 0.18), 5),
+            line("M-9 39Q0 42 9 39", darker(colour, 0.35), 1.2)]
 
 
 def hoodie(person, colour):

@@ -37,7 +37,8 @@ def round_glasses(_person):
 
 
 def square_glasses(_person):
-    return both_sides(rect(2.8, -4, 16.5, 12, WHITE, 3.5, stroke=INK, **LENS), line("M0 0H2.5M20-1 24-2", INK, 1.9))
+    return both_sides(rect(2.8, -4, 16.5, 12, WHITE, 3.5, stroke=INK, **LENS),
+                      line("M0 0H2.5M20-1 24-2", INK, 1.9))
 
 
 def hoops(_person):

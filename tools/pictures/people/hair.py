@@ -62,7 +62,8 @@ def afro(colour):
 
 
 def topknot(colour):
-    return [circle(0, -37, 8.5, colour), rect(-6, -33, 12, 4, GOLD, 2)], [path(SCALP, colour), _shine(colour, "M-13-22-7-26")]
+    return [circle(0, -37, 8.5, colour), rect(-6, -33, 12, 4, GOLD, 2)], [path(SCALP, colour),
+                                                                          _shine(colour, "M-13-22-7-26")]
 
 
 def locs(colour):
