@@ -101,6 +101,15 @@ private:
     }
 };
 
+/// An event of a record that is copied: the listeners stay with the object that they subscribed to.
+template <class... Args>
+class UncopiedEvent : public Event<Args...> {
+public:
+    UncopiedEvent() = default;
+    UncopiedEvent(const UncopiedEvent&) : Event<Args...>() {}
+    UncopiedEvent& operator=(const UncopiedEvent&) { return *this; }
+};
+
 extern template class Event<>;
 extern template class Event<bool>;
 extern template class Event<int>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Node.h"
+#include "Engine/Sprite.h"
 
 namespace corvane {
 
@@ -25,9 +26,6 @@ public:
 private:
     std::string value_;
 };
-
-/// A picture's path under content/pictures, such as "logos/logo-03.svg".
-using Sprite = std::string;
 
 class Image : public Graphic {
 public:

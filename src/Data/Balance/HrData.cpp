@@ -1,0 +1,19 @@
+#include "Data/Balance/HrData.h"
+
+#include <stdexcept>
+
+namespace corvane::data {
+
+const HrUpgradePrices& HrData::Prices(HrUpgrade upgrade) const {
+    switch (upgrade) {
+    case HrUpgrade::CandidateCount:
+        return candidateCount;
+    case HrUpgrade::SpecialistQuality:
+        return specialistQuality;
+    case HrUpgrade::AutoRefresh:
+        return autoRefresh;
+    }
+    throw std::out_of_range("upgrade");
+}
+
+} // namespace corvane::data
