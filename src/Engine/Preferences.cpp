@@ -88,12 +88,14 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(changed_, false))
+    if (!changed_)
         return;
     try {
         files_.Write(FileName, ToJson());
+        changed_ = failing_ = false;
     } catch (const FileError& error) {
-        Log::Error(std::string("Failed to save the preferences: ") + error.what());
+        if (!std::exchange(failing_, true))
+            Log::Error(std::string("Failed to save the preferences: ") + error.what());
     }
 }
 

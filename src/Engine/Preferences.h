@@ -25,6 +25,7 @@ public:
     void DeleteAll();
 
     /// Writes the file if anything changed. The runtime calls it once a frame.
+    /// A write that fails is logged once and tried again until it works.
     void Flush();
 
 private:
@@ -39,6 +40,7 @@ private:
     IFiles& files_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool failing_ = false;
 };
 
 Preferences& Prefs();

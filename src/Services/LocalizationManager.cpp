@@ -16,6 +16,14 @@ const std::string LanguageChosenKey = "IsLanguageSet_v2";
 
 LocalizationManager::KeyTable localization;
 
+/// A comment or a CDATA section cuts an element's text into pieces.
+std::string InnerText(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node piece : element.children())
+        text += piece.value() + InnerText(piece);
+    return text;
+}
+
 void ReadKeys(const std::string& path, LocalizationManager::KeyTable& table) {
     pugi::xml_document document;
     if (const auto result = document.load_string(Resources().Require(path).c_str()); !result)
@@ -28,7 +36,7 @@ void ReadKeys(const std::string& path, LocalizationManager::KeyTable& table) {
         std::vector<std::string>& texts = table[key.attribute("Name").value()];
         texts.clear();
         for (const pugi::xml_node translation : key.child("Translates").children())
-            texts.emplace_back(translation.child_value());
+            texts.push_back(InnerText(translation));
     }
 }
 

@@ -58,6 +58,15 @@ bool FileExists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+/// A new name outlasts a power cut only once its folder is flushed. Not every file system can do that.
+void TryToFlushFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -93,6 +102,7 @@ void DiskFiles::Write(const std::string& name, std::string_view contents) {
 void DiskFiles::Rename(const std::string& from, const std::string& to) {
     if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0)
         Fail(PathOf(to));
+    TryToFlushFolder(folder_);
 }
 
 void DiskFiles::Remove(const std::string& name) {
