@@ -15,7 +15,7 @@ enum class ParameterKind {
     List,
     /// Off or on. Opened 0 allows only off, opened 1 both.
     Toggle,
-    /// A row of exclusive options. The smartphone opens them in any order, the other families like a list.
+    /// A row of exclusive options, opened in order like a list.
     Choice
 };
 

@@ -2,13 +2,10 @@
 #pragma once
 
 #include "Engine/Event.h"
+#include "Engine/JsonFwd.h"
 
 #include <cstdint>
 #include <string>
-
-namespace corvane::json {
-class Fields;
-}
 
 namespace corvane::logic {
 

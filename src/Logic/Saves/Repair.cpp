@@ -1,0 +1,128 @@
+#include "Logic/Saves/Repair.h"
+
+#include "Data/CorvaneData.h"
+#include "Engine/JsonValue.h"
+#include "Engine/Numbers.h"
+#include "Logic/Dynamic/Profile.h"
+
+#include <algorithm>
+
+namespace corvane::logic {
+
+namespace {
+
+const data::CorvaneData& Data() {
+    return *data::CorvaneData::handler;
+}
+
+void Hold(int& value, int low, int high) {
+    value = Clamp(value, low, high);
+}
+
+template <class List>
+void HoldIndex(int& index, const List& list) {
+    Hold(index, 0, int(list.size()) - 1);
+}
+
+/// For the smartphone's record and the own system's.
+template <class Levels>
+void RepairLevels(Levels& levels) {
+    for (const data::Parameter& parameter : Levels::Parameters())
+        HoldIndex(levels[parameter], Data().smartphone.textValues[parameter]);
+}
+
+template <class Levels>
+void RepairOpened(Levels& opened) {
+    for (const data::Parameter& parameter : Levels::Parameters())
+        Hold(opened[parameter], 0, Data().smartphoneImprove.maxValue[parameter]);
+}
+
+void RepairSmartphones(Profile& profile) {
+    Products& products = profile.products;
+    RepairOpened(products.smartphonePropertiesOpened);
+    RepairOpened(products.osPropertiesOpened);
+    RepairLevels(profile.lastOSPrototype.features);
+    RepairLevels(profile.smartphonePrototypeInProduction.properties);
+    for (int position = 0; const auto& phone : products.releasedSmartphones) {
+        phone->indexInReleasedProduct = position++;
+        RepairLevels(phone->properties);
+    }
+    for (SmartphonePrototypeStruct& snapshot : profile.SmartphonePrototypeStructs)
+        RepairLevels(snapshot.properties);
+}
+
+void RepairPerson(Worker& person, int iconCount) {
+    Hold(person.icon, 0, iconCount - 1);
+    Hold(person.countWeekOnVacation, 0, Worker::VacationWeeks - 1);
+    for (const Skill skill : {Skill::Research, Skill::Design, Skill::Technology})
+        Hold(person.levels[skill], 0, Worker::MaxLevel);
+}
+
+void RepairTeam(Team& team) {
+    team.player->index = Worker::FounderIndex;
+    team.player->sex = "male";
+    RepairPerson(*team.player, int(Data().playerIcons().size()));
+    for (const WorkerList* list : {&team.workers, &team.candidates})
+        for (int position = 0; const auto& person : *list) {
+            person->index = position++;
+            RepairPerson(*person, Data().GetIconsCount(person->sex));
+        }
+}
+
+void RepairOffices(Offices& offices) {
+    const std::vector<Office> known = Offices::CreateDefault().OfficesList;
+    std::erase_if(offices.OfficesList,
+                  [&](const Office& office) { return office.Level < 1 || office.Level > int(known.size()); });
+    offices.EnsureDefaults();
+    Hold(offices.Level, 1, int(known.size()));
+    HoldIndex(offices.selectedIndex, known);
+}
+
+void RepairMarketing(Marketing& marketing) {
+    const auto isNoChannel = [&](int index) {
+        return std::size_t(index) >= marketing.AdvertisementTypes.size();
+    };
+    std::erase_if(marketing.ActiveButtonsIndexList, isNoChannel);
+    for (Advertisement& campaign : marketing.ActiveAdvertisements)
+        std::erase_if(campaign.ActiveButtonsIndex, isNoChannel);
+    Hold(marketing.CurrentMaxDayLevel, 1, int(marketing.MaxDayLevels.size()));
+    Hold(marketing.CurrentMaxBudgetLevel, 1, int(marketing.MaxBudgetLevels.size()));
+}
+
+void RepairCalendar(Profile& profile) {
+    // Day numbers of later years would leave 32 bits.
+    constexpr int lastYear = 999'999;
+    profile.SetCurrentDay(Clamp(profile.CurrentDay(), 0, 6));
+    profile.SetCurrentWeek(Clamp(profile.CurrentWeek(), 0, 3));
+    profile.SetCurrentMonth(Clamp(profile.CurrentMonth(), 1, 12));
+    profile.SetCurrentYear(Clamp(profile.CurrentYear(), 0, lastYear));
+    profile.SetCreationMonth(Clamp(profile.CreationMonth(), 1, 12));
+    profile.SetCreationYear(Clamp(profile.CreationYear(), 0, lastYear));
+}
+
+} // namespace
+
+void RequirePlayable(const Profile& profile) {
+    if (!profile.team.player)
+        throw json::Error("team: player is missing");
+    const Marketing& marketing = profile.marketing;
+    if (marketing.AdvertisementTypes.empty() || marketing.MaxDayLevels.empty() ||
+        marketing.MaxBudgetLevels.empty())
+        throw json::Error("marketing: a table is missing");
+}
+
+// The five other families are fitted to their tables by their lifecycles, when the company is continued.
+void Repair(Profile& profile) {
+    HoldIndex(profile.companyIcon, Data().companyIcons);
+    for (int* level :
+         {&profile.hrCandidateCountLevel, &profile.hrSpecialistQualityLevel, &profile.hrAutoRefreshLevel})
+        Hold(*level, 0, data::HrData::Levels);
+    Hold(profile.finance.CurrentCountShares, 0, 100);
+    RepairCalendar(profile);
+    RepairTeam(profile.team);
+    RepairOffices(profile.office);
+    RepairMarketing(profile.marketing);
+    RepairSmartphones(profile);
+}
+
+} // namespace corvane::logic
