@@ -1,0 +1,109 @@
+// The hub's side of production: starting and resuming it, and the points that the team adds to a phone.
+#include "Logic/CorvaneLogic.h"
+
+#include "Logic/DeviceEconomy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::logic {
+
+namespace {
+
+/// Whether a contract or a device of one of the five other families occupies the team.
+bool HasOtherWork(const Profile& profile) {
+    const Products& products = profile.products;
+    return products.headphonesInProduction || products.smartWatchInProduction ||
+           products.televisionInProduction || products.laptopInProduction || products.vrInProduction ||
+           std::ranges::any_of(profile.contracts.contracts, &Contract::IsAccept);
+}
+
+} // namespace
+
+void CorvaneLogic::StartProductionPrototype(const std::string& name) {
+    workshop.SetCurrentYear(currentProfile->CurrentYear());
+    workshop.StartProductionPrototype(name);
+}
+
+void CorvaneLogic::StartProductionOSPrototype(const std::string& osName) {
+    workshop.SetCurrentYear(currentProfile->CurrentYear());
+    workshop.StartProductionOSPrototype(osName);
+}
+
+void CorvaneLogic::ResumeProduction() {
+    Profile& profile = *currentProfile;
+    const OSProduct& os = profile.lastOSPrototype;
+    const bool buildsPhone = profile.buildDays > 0 && profile.passedDays < profile.buildDays;
+    const bool buildsOS = !buildsPhone && os.buildDays > 0 && os.passedDays < os.buildDays;
+    profile.team.teamIsBusy = buildsPhone || buildsOS || HasOtherWork(profile);
+    if (profile.buildDays > 0)
+        workshop.SetupWorkshop(profile.buildDays, profile.passedDays, profile.accruedResearchPoints,
+                               profile.smartphonePrototypeInProduction);
+    if (buildsOS)
+        workshop.SetupOSWorkshop(os);
+}
+
+float CorvaneLogic::OwnOSPoints() {
+    return handler && handler->currentProfile ? handler->currentProfile->lastOSPrototype.savedTechnologyPoints
+                                              : 0;
+}
+
+void CorvaneLogic::CheckRanking() {
+    float& ranking = workshop.smartphonePrototype.ranking;
+    ranking = DeviceEconomy::RoundRating(ranking);
+}
+
+void CorvaneLogic::SetupDesignAndTechnologyValues(int fixedBugs) {
+    const Team& team = currentProfile->team;
+    SmartphoneProduct& phone = workshop.smartphonePrototype;
+    const float days = float(std::max(workshop.buildDays, 1));
+    const float design = (phone.designPoints + team.GetTeamDesignPointsWithWorkersCount()) / days;
+    const float technology = (phone.technologyPoints + team.GetTeamTechnologyPointsWithWorkersCount()) / days;
+    phone.accruedDesignPoints += design;
+    phone.accruedTechnologyPoints += technology;
+    SetupDesignAndTechnologyValuesEvent(design, technology);
+    CreateMiniBubbles(design, technology, fixedBugs);
+}
+
+void CorvaneLogic::SetupDesignAndTechnologyValuesInSetupWorkshop(float design, float technology) {
+    SetupDesignAndTechnologyValuesEvent(design, technology);
+}
+
+void CorvaneLogic::CreateMiniBubbles(float design, float technology, int fixedBugs) {
+    CreateMiniBubblesEvent(design, technology, fixedBugs);
+}
+
+float CorvaneLogic::DesignPointsBuffForWorkers() const {
+    return workshop.smartphonePrototype.accruedDesignPoints *
+           currentProfile->team.GetTeamDesignPointsWithWorkersCount();
+}
+
+float CorvaneLogic::TechnologyPointsBuffForWorkers() const {
+    return workshop.smartphonePrototype.accruedTechnologyPoints *
+           currentProfile->team.GetTeamTechnologyPointsWithWorkersCount();
+}
+
+float CorvaneLogic::DesignAndTechnologyPointsProduct() const {
+    const SmartphoneProduct& phone = workshop.smartphonePrototype;
+    return (phone.designPoints * 3 + phone.technologyPoints) / 10 * 2;
+}
+
+float CorvaneLogic::ResearchPointsWithoutBuff() const {
+    const float work = DesignPointsBuffForWorkers() + TechnologyPointsBuffForWorkers() +
+                       DesignAndTechnologyPointsProduct() * 5 / 25;
+    return std::floor(std::pow(work, 4.0f / 3));
+}
+
+float CorvaneLogic::ResearchPointsWithBuff() const {
+    const float points = ResearchPointsWithoutBuff();
+    return points * currentProfile->team.GetTeamResearchPointsWithWorkersCount() + points;
+}
+
+int CorvaneLogic::ValueComparison(float currentDesign, float earlyDesign, float currentTechnology,
+                                  float earlyTechnology) {
+    if (currentDesign == earlyDesign && currentTechnology == earlyTechnology)
+        return 0;
+    return (currentDesign - earlyDesign) + (currentTechnology - earlyTechnology) > 0 ? 1 : -1;
+}
+
+} // namespace corvane::logic
