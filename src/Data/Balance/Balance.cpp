@@ -7,17 +7,6 @@ namespace corvane::data {
 
 namespace {
 
-void DescribePrices(json::Fields& fields, std::vector<float>& money, std::vector<float>& research) {
-    fields.Required("money", money);
-    fields.Required("research", research);
-}
-
-void ReadPrices(json::Value source, PriceLists& prices) {
-    json::Fields fields;
-    DescribePrices(fields, prices.moneyCosts, prices.enhanceCosts);
-    fields.ReadFrom(source);
-}
-
 std::vector<float> BaseCosts(const std::vector<float>& design, const std::vector<float>& technology) {
     std::vector<float> costs;
     for (std::size_t level = 0; level < std::min(design.size(), technology.size()); ++level)
@@ -33,23 +22,20 @@ void ReadRow(json::Value row, const Parameter& parameter, LevelTables<Record>& l
     fields.Required("design", levels.designPoints[parameter]);
     fields.Required("technology", levels.technologyPoints[parameter]);
     fields.Required("opened", levels.opened[parameter]);
-    DescribePrices(fields, improve.moneyCosts[parameter], improve.enhanceCosts[parameter]);
+    fields.Required("money", improve.moneyCosts[parameter]);
+    fields.Required("research", improve.enhanceCosts[parameter]);
     fields.ReadFrom(row);
     levels.baseCosts[parameter] =
         BaseCosts(levels.designPoints[parameter], levels.technologyPoints[parameter]);
     improve.maxValue[parameter] = parameter.IsToggle() ? 1 : int(levels.textValues[parameter].size());
 }
 
-/// Hands each top-level key of a file to `read`, then calls `validate`. Any failure names the file.
-template <class Read, class Validate>
-void ReadFile(const std::string& name, Read read, Validate validate) {
+/// Hands a file's top-level value to `read`. Any failure names the file.
+void ReadFile(const std::string& name, const std::function<void(json::Value)>& read) {
     const std::string path = "balance/" + name + ".json";
-    const std::optional<std::string> text = Resources().Load(path);
-    if (!text)
-        return;
+    const std::string text = Resources().Require(path);
     try {
-        json::Document(*text).Root().ForEachMember(read);
-        validate();
+        read(json::Document(text).Root());
     } catch (const std::exception& error) {
         throw ContentError(path, error.what());
     }
@@ -60,11 +46,14 @@ void ReadFamily(const Balance& balance, Family family, const std::string& name, 
                 ImproveTables<Record>& improve, PriceLists* colors = nullptr) {
     const auto read = [&](std::string_view key, json::Value row) {
         if (colors && key == "colors")
-            ReadPrices(row, *colors);
+            json::Read(row, *colors);
         else
             ReadRow(row, Record<int>::Parameters()[key], levels, improve);
     };
-    ReadFile(name, read, [&] { balance.Validate(family); });
+    ReadFile(name, [&](json::Value root) {
+        root.ForEachMember(read);
+        balance.Validate(family);
+    });
 }
 
 } // namespace
@@ -79,12 +68,10 @@ Balance::Balance() {
     smartphoneImprove.osMoneyCosts = smartphoneImprove.moneyCosts.opSystemProperties;
     smartphoneImprove.osEnhanceCosts = smartphoneImprove.enhanceCosts.opSystemProperties;
     smartphoneImprove.osMaxValue = smartphoneImprove.maxValue.opSystemProperties;
-    const auto readHr = [this](std::string_view key, json::Value row) {
-        ReadPrices(row, key == "candidateCount"      ? hr.candidateCount
-                        : key == "specialistQuality" ? hr.specialistQuality
-                                                     : hr.autoRefresh);
-    };
-    ReadFile("hr", readHr, [] {});
+    ReadFile("hr", [this](json::Value root) {
+        json::Read(root, hr);
+        ValidateHr();
+    });
 }
 
 Balance::~Balance() = default;

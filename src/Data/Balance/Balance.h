@@ -50,6 +50,9 @@ struct Balance {
     SmartWatchColorData smartWatchColors;
     SmartWatchColorData televisionColors;
     HrData hr;
+
+private:
+    void ValidateHr() const;
 };
 
 } // namespace corvane::data

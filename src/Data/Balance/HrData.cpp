@@ -1,5 +1,7 @@
 #include "Data/Balance/HrData.h"
 
+#include "Engine/Json.h"
+
 #include <stdexcept>
 
 namespace corvane::data {
@@ -14,6 +16,10 @@ const HrUpgradePrices& HrData::Prices(HrUpgrade upgrade) const {
         return autoRefresh;
     }
     throw std::out_of_range("upgrade");
+}
+
+void HrData::Describe(json::Fields& fields) {
+    JSON_FIELDS(fields, candidateCount, specialistQuality, autoRefresh);
 }
 
 } // namespace corvane::data

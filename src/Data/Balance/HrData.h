@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/Balance/Tables.h"
+#include "Engine/JsonFwd.h"
 
 namespace corvane::data {
 
@@ -15,6 +16,7 @@ struct HrData {
 
     /// Throws `std::out_of_range` for a value that is no upgrade.
     const HrUpgradePrices& Prices(HrUpgrade upgrade) const;
+    void Describe(json::Fields& fields);
 
     HrUpgradePrices candidateCount;
     HrUpgradePrices specialistQuality;

@@ -37,6 +37,12 @@ struct SmartphoneImproveTables : ImproveTables<SmartphoneProperties> {
 
 /// Prices in money and research points, by colour or by level.
 struct PriceLists {
+    template <class Fields>
+    void Describe(Fields& fields) {
+        fields.Required("money", moneyCosts);
+        fields.Required("research", enhanceCosts);
+    }
+
     std::vector<float> moneyCosts;
     std::vector<float> enhanceCosts;
 };

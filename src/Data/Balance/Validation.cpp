@@ -118,6 +118,16 @@ void CheckColors(const std::string& family, const PriceLists& prices, std::size_
 
 } // namespace
 
+void Balance::ValidateHr() const {
+    const auto check = [](const std::string& title, const HrUpgradePrices& prices) {
+        CheckList(title, prices.moneyCosts, HrData::Levels, IsPrice);
+        CheckList(title, prices.enhanceCosts, HrData::Levels, IsAmount);
+    };
+    check("HR.candidateCount", hr.candidateCount);
+    check("HR.specialistQuality", hr.specialistQuality);
+    check("HR.autoRefresh", hr.autoRefresh);
+}
+
 void Balance::Validate(Family family) const {
     switch (family) {
     case Family::Smartphone:

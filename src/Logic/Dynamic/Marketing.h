@@ -68,6 +68,8 @@ struct MaxBudgetUpgradeLevel {
 };
 
 struct Marketing {
+    /// With the twelve channels, named in the selected language, and both upgrade tables.
+    static Marketing CreateDefault();
     void Describe(json::Fields& fields);
 
     std::vector<AdvertisementType> AdvertisementTypes;

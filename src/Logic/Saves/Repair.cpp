@@ -40,6 +40,7 @@ void RepairOpened(Levels& opened) {
 void RepairSmartphones(Profile& profile) {
     Products& products = profile.products;
     RepairOpened(products.smartphonePropertiesOpened);
+    products.OpenFreeSmartphoneItems();
     RepairOpened(products.osPropertiesOpened);
     RepairLevels(profile.lastOSPrototype.features);
     RepairLevels(profile.smartphonePrototypeInProduction.properties);
@@ -64,8 +65,11 @@ void RepairTeam(Team& team) {
     RepairPerson(*team.player, int(Data().playerIcons().size()));
     for (const WorkerList* list : {&team.workers, &team.candidates})
         for (int position = 0; const auto& person : *list) {
-            person->index = position++;
+            // A hired candidate keeps the index that they were given among the workers.
+            if (list == &team.workers || !person->hiredFromSearch)
+                person->index = position;
             RepairPerson(*person, Data().GetIconsCount(person->sex));
+            ++position;
         }
 }
 

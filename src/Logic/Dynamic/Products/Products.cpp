@@ -4,6 +4,14 @@
 
 namespace corvane::logic {
 
+void Products::OpenFreeSmartphoneItems() {
+    for (const char* toggle :
+         {"camerasPrimaryTelephoto", "designColorEmerald", "layoutScreenIslands", "othersOwnDevs7GInternet",
+          "packageColorChrome", "opSystemCarPlay", "opSystemEncryption"})
+        smartphonePropertiesOpened[toggle] = 1;
+    switchLayoutScreenResolution10kOpened = true;
+}
+
 void Products::Describe(json::Fields& fields) {
     JSON_FIELDS(fields, releasedSmartphones, smartphonePropertiesOpened, osPropertiesOpened, releasedLaptops);
     JSON_FIELDS(fields, releasedVRs, vrPropertiesOpened, vrInProduction, vrDraft, vrLastProcessedDay,

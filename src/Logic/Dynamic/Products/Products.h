@@ -12,6 +12,9 @@ namespace corvane::logic {
 struct Products : SmartphoneSwitches {
     static constexpr int TelevisionDesignVersion = 2;
 
+    /// Opens the eight smartphone items that every company has for free, old saves included.
+    void OpenFreeSmartphoneItems();
+
     void Describe(json::Fields& fields);
 
     std::vector<std::shared_ptr<SmartphoneProduct>> releasedSmartphones;
