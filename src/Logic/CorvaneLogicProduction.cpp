@@ -1,6 +1,7 @@
 // The hub's side of production: starting and resuming it, and the points that the team adds to a phone.
 #include "Logic/CorvaneLogic.h"
 
+#include "Engine/Log.h"
 #include "Logic/DeviceEconomy.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ void CorvaneLogic::ResumeProduction() {
     const OSProduct& os = profile.lastOSPrototype;
     const bool buildsPhone = profile.buildDays > 0 && profile.passedDays < profile.buildDays;
     const bool buildsOS = !buildsPhone && os.buildDays > 0 && os.passedDays < os.buildDays;
+    Log::Info(buildsPhone ? "[SETUP_LOGIC] Восстанавливаем производство ТЕЛЕФОНА"
+              : buildsOS ? "[SETUP_LOGIC] Восстанавливаем производство ОС"
+                         : "[SETUP_LOGIC] Нет активного производства");
     profile.team.teamIsBusy = buildsPhone || buildsOS || HasOtherWork(profile);
     if (profile.buildDays > 0)
         workshop.SetupWorkshop(profile.buildDays, profile.passedDays, profile.accruedResearchPoints,

@@ -1,9 +1,12 @@
 #include "Logic/Workshop.h"
 
+#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
 #include "Logic/DeviceEconomy.h"
 #include "Services/Routines.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,8 @@ void Workshop::StartProductionPrototype(const std::string& productName) {
     phone.technologyPoints = plan.technologyPoints;
     phone.bugs = plan.bugs;
     phone.ranking = CalculatePostMarkupReviewScore(plan.reviewBonus);
+    Log::Info(fmt::format("[PHONE] {} days, team bonus {} in {}, score {}", buildDays, plan.reviewBonus,
+                          rawYear_, phone.ranking));
     passedDays_ = accruedResearchPoints_ = 0;
     CreateProductionStatus(phone.productName);
     RunProduction();

@@ -119,6 +119,11 @@ TEST_F(WorkshopTest, TheOwnSystemTakesAMinuteWhileTheCalendarIsPaused) {
     EXPECT_EQ(Company().lastOSPrototype.buildDays, 0);
     EXPECT_EQ(Company().lastOSPrototype.osName, "オペレーティングシステム");
     EXPECT_FLOAT_EQ(Company().lastOSPrototype.savedTechnologyPoints, ExpectedOSPoints());
+
+    Phone().DefaultSmartphoneProduction();
+    const float hardware = Phone().technologyPoints - data->smartphone.technologyPoints.opSystemType[0];
+    Phone().SetParameter("opSystemType", data::OwnOpSystemType);
+    EXPECT_NEAR(Phone().technologyPoints, hardware + ExpectedOSPoints(), 0.001);
 }
 
 TEST_F(WorkshopTest, TheOwnSystemKeepsItsFeaturesOverLoads) {

@@ -95,7 +95,8 @@ public:
     int isOpenYoutube = 0;
     int isOpenTelegram = 0;
 
-    /// A phone is in production while `passedDays` is below `buildDays`.
+    /// A phone is in production while `passedDays` is below `buildDays`. Equal and above 0, they mark a
+    /// finished phone that waits for its release.
     int buildDays = 0;
     int passedDays = 0;
     int accruedResearchPoints = 0;

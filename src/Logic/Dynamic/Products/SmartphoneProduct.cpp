@@ -3,6 +3,7 @@
 #include "Data/CorvaneData.h"
 #include "Engine/Json.h"
 #include "Engine/Log.h"
+#include "Logic/CorvaneLogic.h"
 
 #include <fmt/core.h>
 
@@ -30,7 +31,7 @@ float Difference(const std::vector<float>& points, int from, int to) {
 float OpSystemPoints(int level) {
     if (level != data::OwnOpSystemType)
         return Tables().technologyPoints.opSystemType.at(std::size_t(level));
-    return 0;
+    return CorvaneLogic::OwnOSPoints();
 }
 
 } // namespace
