@@ -11,6 +11,7 @@
 #include "Engine/Random.h"
 #include "Engine/Scheduler.h"
 #include "Engine/Time.h"
+#include "Engine/Translator.h"
 
 namespace corvane {
 
@@ -61,6 +62,7 @@ public:
     Preferences preferences{*platform.files};
     Random random{platform.seed};
     Scheduler routines{time_};
+    Translator translator;
     std::shared_ptr<Mixer> mixer;
 
 private:

@@ -1,0 +1,5 @@
+// A square button that holds only an icon.
+Button {
+    implicitWidth: Theme.touch
+    iconSize: 20
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Corvane
+
+// Plain text from `bind`, `key` or `text`. Given less width than it needs, it wraps if it may, then shrinks.
+BoundText {
+    id: label
+
+    // The most lines to wrap into; 0 is any number.
+    property int lines: 1
+    property int align: Text.AlignLeft
+    // For names that a player typed, which may end in an ellipsis.
+    property bool mayElide: false
+
+    readonly property real lineHeight: Math.ceil(size * 1.25)
+    // What the driver's audit looks at.
+    readonly property bool cut: !mayElide && (glyphs.truncated || glyphs.contentWidth > width + 1)
+    readonly property rect inkRect: {
+        const slack = width - glyphs.contentWidth;
+        const inkHeight = glyphs.lineCount * glyphs.fontInfo.pixelSize * 1.1;
+        return Qt.rect(align === Text.AlignLeft ? 0 : align === Text.AlignRight ? slack : slack / 2,
+                       (height - inkHeight) / 2, glyphs.contentWidth, inkHeight);
+    }
+
+    size: Theme.labelSize
+    color: Theme.text
+    implicitWidth: naturalWidth
+    implicitHeight: lines === 1 ? lineHeight : Math.max(1, glyphs.lineCount) * lineHeight
+
+    Text {
+        id: glyphs
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.alignWhenCentered: false
+        width: label.width
+        height: (label.lines || 100) * label.size * 2
+        text: label.text
+        textFormat: Text.PlainText
+        color: label.ink
+        font: label.font
+        horizontalAlignment: label.align
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: label.lines === 1 ? Text.NoWrap : Text.WordWrap
+        maximumLineCount: label.lines || 100
+        // East Asian glyphs come with taller lines than Latin ones.
+        lineHeight: /[\u2E80-\uFFEF]/.test(text) ? 0.88 : 1
+        fontSizeMode: label.lines === 1 ? Text.HorizontalFit : Text.Fit
+        minimumPixelSize: Math.min(label.size - 2, Theme.smallSize)
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// Keeps presses and the wheel from what lies behind, and takes the keyboard from a text field.
+MouseArea {
+    // Tells the driver that what is behind is out of play.
+    property bool covers: true
+
+    anchors.fill: parent
+    onPressed: forceActiveFocus()
+    onWheel: wheel => wheel.accepted = true
+}

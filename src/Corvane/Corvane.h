@@ -1,0 +1,17 @@
+// The controller: the root of the scene, which creates the data, the screens and the logic and wires them.
+#pragma once
+
+#include "UI/CorvaneUI.h"
+
+namespace corvane {
+
+class Corvane : public Node {
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    ui::CorvaneUI& ui_ = Add<ui::CorvaneUI>("");
+};
+
+} // namespace corvane

@@ -1,0 +1,32 @@
+#include "Platform/Window/QtSystem.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QUrl>
+
+namespace corvane::platform {
+
+std::string QtSystem::Language() const {
+    return QLocale::system().name().toStdString();
+}
+
+std::int64_t QtSystem::Now() const {
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+int QtSystem::UtcOffset() const {
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
+
+void QtSystem::OpenUrl(const std::string& url) {
+    if (!url.empty())
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtSystem::Quit() {
+    QCoreApplication::quit();
+}
+
+} // namespace corvane::platform

@@ -1,0 +1,38 @@
+#include "Corvane/Launch.h"
+#include "Engine/Log.h"
+#include "Platform/Disk/DiskFiles.h"
+#include "Platform/Window/Desktop.h"
+#include "Platform/Window/GameWindow.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+using namespace corvane;
+
+namespace {
+
+PlatformServices PlayerServices() {
+    std::vector<std::string> settingsFiles{platform::ShareFolder() + "/content/settings.json"};
+    if (const QString own = qEnvironmentVariable("CORVANE_SETTINGS"); !own.isEmpty())
+        settingsFiles.push_back(own.toStdString());
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return platform::DesktopServices(dataFolder.toStdString(), settingsFiles);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("corvane");
+    QGuiApplication::setDesktopFileName("corvane");
+
+    Runtime runtime(PlayerServices());
+    Launch(runtime);
+    platform::GameWindow window(runtime);
+    window.show();
+    window.Play();
+    return QGuiApplication::exec();
+} catch (const std::exception& error) {
+    Log::Error(error.what());
+    return 1;
+}

@@ -1,0 +1,120 @@
+#include "drive/Game.h"
+
+#include "Corvane/Launch.h"
+#include "Engine/Log.h"
+#include "Engine/Numbers.h"
+#include "Platform/Bridge/NodeItem.h"
+#include "Platform/Window/Desktop.h"
+#include "Platform/Window/QtSystem.h"
+#include "Services/LocalizationManager.h"
+
+#include <QTest>
+
+namespace corvane::drive {
+
+namespace {
+
+constexpr int FrameMilliseconds = 20;
+constexpr float FrameSeconds = FrameMilliseconds / 1000.0f;
+// Long waits draw and serve the network only this often, by the wall clock.
+constexpr int EventPauseMilliseconds = 250;
+
+/// Opens no browser and ends no process.
+class DrivenSystem : public platform::QtSystem {
+public:
+    explicit DrivenSystem(bool& quit) : quit_(quit) {}
+
+    std::string Language() const override { return "en_US"; }
+    void OpenUrl(const std::string& url) override { Log::Info("Open " + url); }
+    void Quit() override { quit_ = true; }
+
+private:
+    bool& quit_;
+};
+
+void Polish(QQuickItem& item) {
+    item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        if (child->isVisible())
+            Polish(*child);
+    item.ensurePolished();
+}
+
+void SendPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void SteppedAnimations::Step(int milliseconds) {
+    elapsed_ += milliseconds;
+    if (isRunning())
+        advance();
+}
+
+void SteppedAnimations::start() {
+    elapsed_ = 0;
+    QAnimationDriver::start();
+}
+
+Game::Game(Options options) : options_(std::move(options)) {
+    animations_.install();
+    Start();
+}
+
+void Game::Start() {
+    std::vector<std::string> settingsFiles;
+    if (!options_.settingsFile.isEmpty())
+        settingsFiles.push_back(options_.settingsFile.toStdString());
+    PlatformServices services = platform::DesktopServices(options_.dataFolder.toStdString(), settingsFiles);
+    services.system = std::make_shared<DrivenSystem>(quit_ = false);
+    services.seed = options_.seed + launches_;
+
+    runtime_ = std::make_unique<Runtime>(std::move(services));
+    Launch(*runtime_);
+    if (launches_++ == 0 && options_.language)
+        LocalizationManager::SetLanguage(*options_.language);
+    window_ = std::make_unique<platform::GameWindow>(*runtime_, options_.size);
+    window_->show();
+    window_->requestActivate();
+    if (!QTest::qWaitForWindowActive(window_.get(), 30'000))
+        throw std::runtime_error("the window did not open");
+    Advance(FrameSeconds);
+}
+
+void Game::Restart() {
+    window_->close();
+    window_.reset();
+    SendPostedEvents();
+    runtime_.reset();
+    Start();
+}
+
+bool Game::Advance(float seconds, const std::function<bool()>& done) {
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0 && !(done && done()); --frames) {
+        window_->Step(FrameSeconds);
+        SendPostedEvents();
+        animations_.Step(FrameMilliseconds);
+        if (sinceEvents.hasExpired(EventPauseMilliseconds)) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+    }
+    Settle();
+    return done && done();
+}
+
+void Game::Settle() {
+    platform::NodeItem::SyncChanged();
+    // A layout may size a list, whose new rows hold layouts of their own.
+    for (int pass = 0; pass < 3; ++pass) {
+        Polish(*window_->contentItem());
+        SendPostedEvents();
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace corvane::drive

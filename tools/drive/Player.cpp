@@ -1,0 +1,216 @@
+#include "drive/Player.h"
+
+#include "Platform/Bridge/ControlItems.h"
+#include "Platform/Bridge/GraphicItems.h"
+#include "drive/Items.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <iostream>
+
+namespace corvane::drive {
+
+namespace {
+
+// Long enough for a popup to fade in or out before the next command.
+constexpr float SecondsAfterInput = 0.3f;
+
+[[noreturn]] void Fail(const QString& reason) {
+    throw std::runtime_error(reason.toStdString());
+}
+
+/// The control that a press at the item's centre works, if it can be used.
+platform::ControlItem* UsableControl(QQuickItem& item) {
+    QQuickItem* hit = InputAt(*item.window()->contentItem(), Bounds(item).center());
+    for (; hit && (hit == &item || item.isAncestorOf(hit)); hit = hit->parentItem())
+        if (auto* control = qobject_cast<platform::ControlItem*>(hit); control && control->BoundNode())
+            return static_cast<Control*>(control->BoundNode())->CanBeUsed() ? control : nullptr;
+    return nullptr;
+}
+
+const char* KindOf(const Node& node) {
+    return dynamic_cast<const Button*>(&node)       ? "button"
+           : dynamic_cast<const Slider*>(&node)     ? "slider"
+           : dynamic_cast<const InputField*>(&node) ? "field"
+           : dynamic_cast<const Text*>(&node)       ? "text"
+           : dynamic_cast<const Image*>(&node)      ? "image"
+           : dynamic_cast<const Bar*>(&node)        ? "bar"
+                                                    : "node";
+}
+
+} // namespace
+
+Node& Player::NodeAt(const QString& path) {
+    if (Node* node = Runtime::Current().Scene()->Find(path.toStdString()))
+        return *node;
+    Fail("there is no " + path);
+}
+
+platform::NodeItem* Player::Reveal(Node& node) {
+    for (int depth = 0; depth < 3 && !ItemOf(Root(), node) && ScrollToRow(Root(), node); ++depth)
+        game_.Settle();
+    if (platform::NodeItem* item = ItemOf(Root(), node)) {
+        ScrollIntoView(*item);
+        game_.Settle();
+    }
+    return ItemOf(Root(), node);
+}
+
+platform::NodeItem& Player::Shown(const QString& path) {
+    platform::NodeItem* item = Reveal(NodeAt(path));
+    if (!item)
+        Fail(path + " is hidden");
+    return *item;
+}
+
+platform::NodeItem& Player::Touchable(const QString& path) {
+    platform::NodeItem& item = Shown(path);
+    const QPointF centre = Bounds(item).center();
+    if (!Viewport(item).contains(centre))
+        Fail(path + " is off the screen");
+    if (!Reaches(item, centre)) {
+        const QQuickItem* cover = InputAt(Root(), centre);
+        Fail(cover ? path + " is covered by " + PathOf(*cover) : path + " takes no input");
+    }
+    return item;
+}
+
+void Player::Click(QPointF point) {
+    QTest::mouseClick(&game_.Window(), Qt::LeftButton, {}, point.toPoint());
+}
+
+void Player::Swipe(QPointF from, QPointF to) {
+    constexpr int Steps = 8;
+    QTest::mousePress(&game_.Window(), Qt::LeftButton, {}, from.toPoint());
+    for (int step = 1; step <= Steps; ++step) {
+        QTest::mouseMove(&game_.Window(), (from + (to - from) * step / Steps).toPoint());
+        game_.Advance(0.02f);
+    }
+    QTest::mouseRelease(&game_.Window(), Qt::LeftButton, {}, to.toPoint());
+}
+
+void Player::SendText(const QString& text) {
+    for (const char32_t character : text.toStdU32String()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1));
+        QCoreApplication::sendEvent(&game_.Window(), &press);
+    }
+}
+
+void Player::Tap(const QString& path) {
+    Click(Bounds(Touchable(path)).center());
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Type(const QString& path, const QString& text) {
+    Tap(path);
+    if (!game_.Window().activeFocusItem()->inherits("QQuickTextInput"))
+        Fail(path + " did not take the keyboard");
+    QTest::keySequence(&game_.Window(), QKeySequence::SelectAll);
+    QTest::keyClick(&game_.Window(), Qt::Key_Backspace);
+    SendText(text);
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Slide(const QString& path, qreal value) {
+    platform::NodeItem& slider = Touchable(path);
+    const qreal inset = slider.property("inset").toReal();
+    // Aiming just past an end makes sure of reaching it.
+    const qreal x = inset + (slider.width() - 2 * inset) * value + (value <= 0 ? -2 : value >= 1 ? 2 : 0);
+    Swipe(Bounds(slider).center(), slider.mapToScene({x, slider.height() / 2}));
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Drag(const QString& path, QPointF distance) {
+    platform::NodeItem& item = Touchable(path);
+    const QPointF centre(item.width() / 2, item.height() / 2);
+    Swipe(item.mapToScene(centre), item.mapToScene(centre + distance));
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Key(const QString& name) {
+    const QKeySequence keys(name);
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+        Fail("there is no key " + name);
+    QTest::keySequence(&game_.Window(), keys);
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Monkey(int inputs) {
+    for (; inputs > 0; --inputs) {
+        RandomInput();
+        game_.Advance(random_.Range(0, 25) == 0 ? 5 : random_.Range(0.02f, SecondsAfterInput));
+        if (game_.HasQuit())
+            game_.Restart();
+    }
+}
+
+void Player::RandomInput() {
+    Items targets = FrontItems(Root());
+    targets.removeIf([](QQuickItem* item) {
+        return !qobject_cast<platform::ControlItem*>(item) || !Viewport(*item).contains(Bounds(*item).center());
+    });
+    const auto pointIn = [this](QRectF area) {
+        return area.topLeft() + QPointF(area.width() * random_.Value(), area.height() * random_.Value());
+    };
+    const QRectF window = Bounds(Root()).adjusted(1, 1, -1, -1);
+    const int choice = random_.Range(0, 40);
+    if (choice == 0)
+        return QTest::keyClick(&game_.Window(), Qt::Key_Escape);
+    if (choice <= 2 || targets.isEmpty()) {
+        const QPointF from = pointIn(window);
+        return Swipe(from, pointIn(window));
+    }
+    QQuickItem& target = *targets[random_.Range(0, int(targets.size()))];
+    if (game_.GetOptions().verbose)
+        std::cout << "monkey: " << PathOf(target).toStdString() << std::endl;
+    const bool field = qobject_cast<platform::FieldItem*>(&target);
+    Click(pointIn(Bounds(target) & window));
+    const QStringList words{"Aster", " 7", "Нова", "星", "<b>{0}/\"", "#_"};
+    if (field)
+        SendText(words[random_.Range(0, int(words.size()))]);
+}
+
+void Player::Until(const QString& path, float seconds) {
+    const auto shown = [name = path.toStdString()] {
+        const Node* node = Runtime::Current().Scene()->Find(name);
+        return node && node->ActiveInHierarchy();
+    };
+    if (!game_.Advance(seconds, shown))
+        Fail(QString("%1 was not shown within %2 seconds").arg(path).arg(seconds));
+    game_.Advance(SecondsAfterInput);
+}
+
+void Player::Expect(const QString& path, const QString& text) {
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(text).replace("\\*", ".*")),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QStringList texts = TextsOf(Shown(path));
+    if (texts.indexOf(pattern) < 0)
+        Fail(QString("%1 shows \"%2\"").arg(path, texts.join("\", \"")));
+}
+
+void Player::ExpectShown(const QString& path, bool shown) {
+    if (shown) {
+        Shown(path);
+        return;
+    }
+    // A row that was removed counts as hidden, but only where its list exists, so that a typo fails.
+    if (const qsizetype slash = path.lastIndexOf('/'); slash > 0)
+        NodeAt(path.left(slash));
+    if (Node* node = Runtime::Current().Scene()->Find(path.toStdString()); node && Reveal(*node))
+        Fail(path + " is shown");
+}
+
+void Player::List() {
+    for (QQuickItem* item : FrontItems(Root())) {
+        auto* bound = qobject_cast<platform::NodeItem*>(item);
+        if (!bound || !bound->BoundNode())
+            continue;
+        const std::string kind = KindOf(*bound->BoundNode());
+        const std::string texts = kind == "node" ? "" : TextsOf(*item).join(" | ").toStdString();
+        std::cout << bound->BoundNode()->Path() << '\t' << kind << '\t' << texts
+                  << (UsableControl(*item) == item ? "\tpressable\n" : "\n");
+    }
+}
+
+} // namespace corvane::drive

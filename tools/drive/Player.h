@@ -1,0 +1,45 @@
+// The hands and eyes of a script: real input to the window, and checks against what it draws.
+#pragma once
+
+#include "Engine/Random.h"
+#include "Platform/Bridge/NodeItem.h"
+#include "drive/Game.h"
+
+namespace corvane::drive {
+
+/// Whatever cannot be done, or is not so, throws `std::runtime_error`.
+class Player {
+public:
+    explicit Player(Game& game) : game_(game), random_(game.GetOptions().seed) {}
+
+    void Tap(const QString& path);
+    void Type(const QString& path, const QString& text);
+    void Slide(const QString& path, qreal value);
+    /// The distance is in the scene's units.
+    void Drag(const QString& path, QPointF distance);
+    void Key(const QString& name);
+    void Monkey(int inputs);
+
+    void Until(const QString& path, float seconds);
+    /// `*` in the text stands for anything.
+    void Expect(const QString& path, const QString& text);
+    void ExpectShown(const QString& path, bool shown);
+    void List();
+
+private:
+    QQuickItem& Root() { return *game_.Window().contentItem(); }
+    Node& NodeAt(const QString& path);
+    platform::NodeItem* Reveal(Node& node);
+    platform::NodeItem& Shown(const QString& path);
+    platform::NodeItem& Touchable(const QString& path);
+
+    void Swipe(QPointF from, QPointF to);
+    void Click(QPointF point);
+    void SendText(const QString& text);
+    void RandomInput();
+
+    Game& game_;
+    Random random_;
+};
+
+} // namespace corvane::drive
