@@ -11,7 +11,8 @@ namespace {
 void ShareTextsWithTheView(Runtime& runtime) {
     runtime.translator.translate = Translate;
     LocalizationManager::OnLanguageChange.Add(runtime.Persistent(), [&translator = runtime.translator] {
-        translator.language = LocalizationManager::LanguageCodes[std::size_t(LocalizationManager::SelectedLanguage())];
+        translator.language =
+            LocalizationManager::LanguageCodes[std::size_t(LocalizationManager::SelectedLanguage())];
         translator.Changed();
     });
 }

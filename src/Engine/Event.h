@@ -83,8 +83,8 @@ public:
     }
 
     void operator()(Args... args) const {
-        if (const auto slots = slots_)
-            for (const auto& slot : *slots)
+        if (const auto current = slots_)
+            for (const auto& slot : *current)
                 if (slot->Live())
                     static_cast<const TypedSlot&>(*slot).handler(args...);
     }

@@ -1,5 +1,6 @@
 #include "Corvane/Launch.h"
 #include "Engine/Log.h"
+#include "Platform/Audio/AudioOutput.h"
 #include "Platform/Disk/DiskFiles.h"
 #include "Platform/Window/Desktop.h"
 #include "Platform/Window/GameWindow.h"
@@ -16,7 +17,9 @@ PlatformServices PlayerServices() {
     if (const QString own = qEnvironmentVariable("CORVANE_SETTINGS"); !own.isEmpty())
         settingsFiles.push_back(own.toStdString());
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return platform::DesktopServices(dataFolder.toStdString(), settingsFiles);
+    PlatformServices services = platform::DesktopServices(dataFolder.toStdString(), settingsFiles);
+    services.audio = std::make_shared<platform::AudioOutput>();
+    return services;
 }
 
 } // namespace

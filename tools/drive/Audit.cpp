@@ -62,7 +62,8 @@ void AuditTarget(platform::ControlItem& target, QStringList& faults) {
     // What is covered outright is meant to be.
     if (!control || !control->CanBeUsed() || !Reaches(target, target.mapToScene(centre)))
         return;
-    for (const QPointF step : {QPointF(Reach, 0), QPointF(-Reach, 0), QPointF(0, Reach), QPointF(0, -Reach)}) {
+    for (const QPointF step :
+         {QPointF(Reach, 0), QPointF(-Reach, 0), QPointF(0, Reach), QPointF(0, -Reach)}) {
         const QPointF point = target.mapToScene(centre + step);
         if (Viewport(target).contains(point) && !Reaches(target, point)) {
             faults += "too small to touch: " + PathOf(target);

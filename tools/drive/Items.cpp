@@ -22,16 +22,18 @@ void CollectVisible(QQuickItem& item, Items& items) {
 }
 
 bool TakesPresses(const QQuickItem& item) {
-    return item.isEnabled() &&
-           (item.inherits("QQuickMouseArea") || item.inherits("QQuickFlickable") || item.inherits("QQuickTextInput"));
+    return item.isEnabled() && (item.inherits("QQuickMouseArea") || item.inherits("QQuickFlickable") ||
+                                item.inherits("QQuickTextInput"));
 }
 
 /// `axis` is "X" or "Y" and `extent` "Width" or "Height", as in the flickable's property names.
-void CentreOn(QQuickItem& flickable, const QByteArray& axis, const QByteArray& extent, qreal centre, qreal size) {
+void CentreOn(QQuickItem& flickable, const QByteArray& axis, const QByteArray& extent, qreal centre,
+              qreal size) {
     const auto read = [&flickable](const QByteArray& name) { return flickable.property(name).toReal(); };
     const qreal origin = read("origin" + axis);
     const qreal furthest = origin + std::max(read("content" + extent) - size, 0.0);
-    flickable.setProperty("content" + axis, std::clamp(read("content" + axis) + centre - size / 2, origin, furthest));
+    flickable.setProperty("content" + axis,
+                          std::clamp(read("content" + axis) + centre - size / 2, origin, furthest));
 }
 
 } // namespace

@@ -147,7 +147,8 @@ void Player::Monkey(int inputs) {
 void Player::RandomInput() {
     Items targets = FrontItems(Root());
     targets.removeIf([](QQuickItem* item) {
-        return !qobject_cast<platform::ControlItem*>(item) || !Viewport(*item).contains(Bounds(*item).center());
+        return !qobject_cast<platform::ControlItem*>(item) ||
+               !Viewport(*item).contains(Bounds(*item).center());
     });
     const auto pointIn = [this](QRectF area) {
         return area.topLeft() + QPointF(area.width() * random_.Value(), area.height() * random_.Value());

@@ -54,7 +54,8 @@ private:
 
 void Script::Run(const QString& file) {
     QFile input(file);
-    Require(file == "-" ? input.open(stdin, QFile::ReadOnly) : input.open(QFile::ReadOnly), "cannot read " + file);
+    Require(file == "-" ? input.open(stdin, QFile::ReadOnly) : input.open(QFile::ReadOnly),
+            "cannot read " + file);
     for (int number = 1;; ++number) {
         const QByteArray bytes = input.readLine();
         const QString text = QString::fromUtf8(bytes).trimmed();
@@ -81,7 +82,10 @@ void Script::Execute(Line line, const QDir& folder) {
         {"tap", [&] { player_.Tap(first); }},
         {"type", [&] { player_.Type(first, line.Rest()); }},
         {"slide", [&] { player_.Slide(first, line.Number()); }},
-        {"drag", [&] { player_.Drag(first, QPointF{line.Number(), line.Number()}); }},
+        {"drag",
+         [&] {
+             player_.Drag(first, QPointF{line.Number(), line.Number()});
+         }},
         {"key", [&] { player_.Key(first); }},
         {"wait", [&] { game_.Advance(amount); }},
         {"until", [&] { player_.Until(first, line.AtEnd() ? DefaultUntilSeconds : line.Number()); }},
@@ -104,7 +108,8 @@ void Script::Execute(Line line, const QDir& folder) {
 void Script::Shot(const QString& file) {
     const QFileInfo target(QDir(game_.GetOptions().dataFolder), file);
     target.dir().mkpath(".");
-    Require(game_.Window().grabWindow().save(target.filePath(), "PNG", 80), "cannot write " + target.filePath());
+    Require(game_.Window().grabWindow().save(target.filePath(), "PNG", 80),
+            "cannot write " + target.filePath());
 }
 
 void Script::CopyToSlot(int slot, const QString& file) {

@@ -14,8 +14,9 @@ using namespace corvane;
 
 namespace {
 
-constexpr const char* Usage = "usage: corvane-drive --data-dir DIR [--seed N] [--size WxH] [--language 0..13] "
-                              "[--settings FILE] [--verbose] SCRIPT|-";
+constexpr const char* Usage =
+    "usage: corvane-drive --data-dir DIR [--seed N] [--size WxH] [--language 0..13] "
+    "[--settings FILE] [--verbose] SCRIPT|-";
 
 int Number(const QString& text, int lowest, int highest) {
     bool valid = false;

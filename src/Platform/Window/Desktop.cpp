@@ -7,7 +7,8 @@
 
 namespace corvane::platform {
 
-PlatformServices DesktopServices(const std::string& dataFolder, const std::vector<std::string>& settingsFiles) {
+PlatformServices DesktopServices(const std::string& dataFolder,
+                                 const std::vector<std::string>& settingsFiles) {
     PlatformServices services;
     services.files = std::make_shared<DiskFiles>(dataFolder);
     services.resources = std::make_shared<DiskResources>(ShareFolder() + "/content");

@@ -6,6 +6,7 @@
 namespace corvane::platform {
 
 /// Saves and preferences go to `dataFolder`. Later settings files override earlier ones.
-PlatformServices DesktopServices(const std::string& dataFolder, const std::vector<std::string>& settingsFiles);
+PlatformServices DesktopServices(const std::string& dataFolder,
+                                 const std::vector<std::string>& settingsFiles);
 
 } // namespace corvane::platform

@@ -55,7 +55,8 @@ Routine Warning::DelayPauseRoutine() {
 }
 
 void Warning::SetPauseAndOffice(bool shown) {
-    const bool playing = gameStage && gameStage->ActiveSelf() && !(learningMode && learningMode->ActiveSelf());
+    const bool playing =
+        gameStage && gameStage->ActiveSelf() && !(learningMode && learningMode->ActiveSelf());
     if (shown || playing)
         PauseTimeEvent(shown);
     if (office)
