@@ -13,7 +13,8 @@ BoundText {
 
     readonly property real lineHeight: Math.ceil(size * 1.25)
     // What the driver's audit looks at.
-    readonly property bool cut: !mayElide && (glyphs.truncated || glyphs.contentWidth > width + 1)
+    readonly property bool cut: !mayElide && (glyphs.truncated || glyphs.contentWidth > width + 1
+        || lines > 1 && glyphs.contentHeight > glyphs.height + 1)
     readonly property rect inkRect: {
         const slack = width - glyphs.contentWidth;
         const inkHeight = glyphs.lineCount * glyphs.fontInfo.pixelSize * 1.1;
@@ -24,14 +25,19 @@ BoundText {
     size: Theme.labelSize
     color: Theme.text
     implicitWidth: naturalWidth
-    implicitHeight: lines === 1 ? lineHeight : Math.max(1, glyphs.lineCount) * lineHeight
+    implicitHeight: lines === 1 ? lineHeight : Math.max(1, Math.min(glyphs.lineCount, lines || 100)) * lineHeight
 
     Text {
         id: glyphs
+
+        // These scripts come with taller lines than Latin, and sit lower in them.
+        readonly property bool eastAsian: /[\u2E80-\uFFEF]/.test(text)
+
+        anchors.verticalCenterOffset: eastAsian ? -0.1 * label.size : 0
         anchors.verticalCenter: parent.verticalCenter
         anchors.alignWhenCentered: false
         width: label.width
-        height: (label.lines || 100) * label.size * 2
+        height: label.lines === 1 ? 2 * label.size : (label.lines || 100) * label.size * 1.3 + 2
         text: label.text
         textFormat: Text.PlainText
         color: label.ink
@@ -39,11 +45,9 @@ BoundText {
         horizontalAlignment: label.align
         verticalAlignment: Text.AlignVCenter
         wrapMode: label.lines === 1 ? Text.NoWrap : Text.WordWrap
-        maximumLineCount: label.lines || 100
-        // East Asian glyphs come with taller lines than Latin ones.
-        lineHeight: /[\u2E80-\uFFEF]/.test(text) ? 0.88 : 1
+        lineHeight: eastAsian ? 0.88 : 1
         fontSizeMode: label.lines === 1 ? Text.HorizontalFit : Text.Fit
         minimumPixelSize: Math.min(label.size - 2, Theme.smallSize)
-        elide: Text.ElideRight
+        elide: label.lines === 1 || label.mayElide ? Text.ElideRight : Text.ElideNone
     }
 }
