@@ -106,7 +106,7 @@ Mesh RoundedSlab(const Slab& wanted) {
             rings.push_back(AddSlabRing(mesh, slab, 90 * float(step) / float(steps) + 45 * (side - 1), side));
     StitchAll(mesh, std::uint32_t(rings[0].size()), slab.sideSlot);
     mesh += Cap(Reversed(rings.front())).InSlot(slab.backSlot);
-    mesh += Cap(rings.back());
+    mesh += Cap(rings.back()).InSlot(slab.frontSlot);
     return WithPictureFromFront(std::move(mesh));
 }
 

@@ -12,9 +12,10 @@ struct Slab {
     float corner = 0;
     /// The radius of the edges between the faces and the side; half the depth makes the side fully round.
     float bevel = 0;
-    /// The front face is in slot 0. The bevels belong to the side.
+    /// The bevels belong to the side.
     int sideSlot = 0;
     int backSlot = 0;
+    int frontSlot = 0;
 };
 
 /// A picture covers it as seen from the front.
