@@ -11,7 +11,7 @@ BoundImage {
     Image {
         anchors.fill: parent
         source: picture.width > 0 && picture.height > 0 ? Theme.picture(picture.sprite) : ""
-        sourceSize: Qt.size(picture.pixels, picture.pixels)
+        sourceSize { width: picture.pixels; height: picture.pixels }
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -6,7 +6,7 @@
 
 namespace corvane::platform {
 
-class ControlItem : public NodeItem {
+class ControlItem : public corvane::platform::NodeItem {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool interactable MEMBER interactable_ NOTIFY interactableChanged)
@@ -21,7 +21,7 @@ private:
     bool interactable_ = true;
 };
 
-class ButtonItem : public ControlItem {
+class ButtonItem : public corvane::platform::ControlItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundButton)
     Q_PROPERTY(bool selected MEMBER selected_ NOTIFY selectedChanged)
@@ -40,7 +40,7 @@ private:
     bool selected_ = false;
 };
 
-class SliderItem : public ControlItem {
+class SliderItem : public corvane::platform::ControlItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundSlider)
     Q_PROPERTY(qreal value MEMBER value_ NOTIFY valueChanged)
@@ -59,7 +59,7 @@ private:
     qreal value_ = 0;
 };
 
-class FieldItem : public ControlItem {
+class FieldItem : public corvane::platform::ControlItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundField)
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)

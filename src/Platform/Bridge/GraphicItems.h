@@ -9,7 +9,7 @@
 
 namespace corvane::platform {
 
-class GraphicItem : public NodeItem {
+class GraphicItem : public corvane::platform::NodeItem {
     Q_OBJECT
     QML_ANONYMOUS
     /// The colour that the scene chooses.
@@ -32,7 +32,7 @@ private:
 };
 
 /// Shows its node's text, or else the translation of `key`, or else the `text` given in the scene.
-class TextItem : public GraphicItem {
+class TextItem : public corvane::platform::GraphicItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundText)
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
@@ -77,7 +77,7 @@ private:
 };
 
 /// Shows its node's sprite, or else the `sprite` given in the scene.
-class ImageItem : public GraphicItem {
+class ImageItem : public corvane::platform::GraphicItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundImage)
     Q_PROPERTY(QString sprite MEMBER sprite_ NOTIFY spriteChanged)
@@ -93,7 +93,7 @@ private:
     QString sprite_;
 };
 
-class BarItem : public GraphicItem {
+class BarItem : public corvane::platform::GraphicItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundBar)
     Q_PROPERTY(qreal value MEMBER value_ NOTIFY valueChanged)

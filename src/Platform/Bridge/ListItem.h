@@ -27,7 +27,7 @@ private:
 
 /// Offers the node's active children as the model of a view or a repeater, whose delegate is a bound item
 /// that declares `required node`.
-class ListItem : public NodeItem {
+class ListItem : public corvane::platform::NodeItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundList)
     Q_PROPERTY(QObject* rows READ rows CONSTANT)

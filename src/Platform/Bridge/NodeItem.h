@@ -11,6 +11,8 @@ namespace corvane::platform {
 /// An item names its node with `bind`, a path from the node of the enclosing bound item (".." goes up, and
 /// a leading "/" starts at the scene's root); a list's delegate gets it through `node`. The item then takes
 /// its `visible`, `opacity` and `scale` from that node. With neither it is a plain item.
+///
+/// Derived items name their base with its namespace, or qmllint does not find it.
 class NodeItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Bound)
