@@ -96,8 +96,10 @@ void FamilyUpkeep<Family>::EnsureProfile(Profile& profile) {
     Migrate(Family(), products);
     ClampOpened<Family>(products);
     ForEachProduct<Family>(products, [](auto& product) { product.FitToTables(); });
-    for (const auto& product : products.*Family::Released)
+    for (int position = 0; const auto& product : products.*Family::Released) {
+        product->indexInReleasedProduct = position++;
         CompleteIfLegacy(*product, *product);
+    }
     // In any other phase it would never finish, and would keep the team busy for good.
     if (const auto& pending = products.*Family::InProduction;
         pending && pending->phase != ProductPhase::AwaitingReviews)
