@@ -1,6 +1,7 @@
 // The controller: the root of the scene, which creates the data, the screens and the logic and wires them.
 #pragma once
 
+#include "Services/AudioProperties.h"
 #include "UI/CorvaneUI.h"
 
 namespace corvane {
@@ -11,6 +12,7 @@ protected:
     void Start() override;
 
 private:
+    AudioProperties& audio_ = Add<AudioProperties>("");
     ui::CorvaneUI& ui_ = Add<ui::CorvaneUI>("");
 };
 
