@@ -1,32 +1,15 @@
 #include "support/RunningCompany.h"
 
 #include "Engine/Numbers.h"
+#include "Logic/Dynamic/NewCompany.h"
 
 namespace corvane::test {
 
 using namespace corvane::logic;
 
-namespace {
-
-std::shared_ptr<Profile> NewCompany() {
-    const auto profile = std::make_shared<Profile>();
-    profile->SetCurrentYear(2010);
-    profile->SetCurrentMonth(1);
-    profile->moneyPoints = 50'000'000;
-    profile->team.player = std::make_shared<Worker>("Founder", "male", 0);
-    profile->office = Offices::CreateDefault();
-    profile->marketing.AdvertisementTypes.resize(1);
-    profile->marketing.MaxDayLevels.resize(1);
-    profile->marketing.MaxBudgetLevels.resize(1);
-    profile->products.smartphonePropertiesOpened = data::CorvaneData::handler->smartphone.opened;
-    return profile;
-}
-
-} // namespace
-
 RunningCompany::RunningCompany() {
     LoadData();
-    Play(NewCompany());
+    Play(NewCompany(0, "Founder", 0, "Company", 0));
 }
 
 Worker& RunningCompany::Hire(SkillPoints<int> levels) {

@@ -37,6 +37,18 @@ void RepairOpened(Levels& opened) {
         Hold(opened[parameter], 0, Data().smartphoneImprove.maxValue[parameter]);
 }
 
+/// A phone on sale that the released list lacks joins it, since any index within the list is another phone's.
+void EnsureReleased(Profile& profile, SmartphonePrototypeStruct& snapshot) {
+    auto& released = profile.products.releasedSmartphones;
+    if (std::size_t(snapshot.indexInReleasedProduct) < released.size())
+        return;
+    for (ProductSalesProperties& bar : profile.productSalesProperties)
+        if (bar.index == snapshot.indexInReleasedProduct)
+            bar.index = int(released.size());
+    snapshot.indexInReleasedProduct = int(released.size());
+    released.emplace_back(std::make_shared<SmartphoneProduct>())->Restore(snapshot);
+}
+
 void RepairSmartphones(Profile& profile) {
     Products& products = profile.products;
     RepairOpened(products.smartphonePropertiesOpened);
@@ -48,8 +60,10 @@ void RepairSmartphones(Profile& profile) {
         phone->indexInReleasedProduct = position++;
         RepairLevels(phone->properties);
     }
-    for (SmartphonePrototypeStruct& snapshot : profile.SmartphonePrototypeStructs)
+    for (SmartphonePrototypeStruct& snapshot : profile.SmartphonePrototypeStructs) {
         RepairLevels(snapshot.properties);
+        EnsureReleased(profile, snapshot);
+    }
 }
 
 void RepairPerson(Worker& person, int iconCount) {
