@@ -27,7 +27,8 @@ Material BoxMaterialChanger::MaterialAt(int index) {
     // Chrome is a coating: a mirror on plastic, foil on paper and a dull sheen on leather.
     constexpr Finish Chromed[Finishes] = {Finish::Chrome, Finish::Metal, Finish::Titanium};
     const int color = index % Colors;
-    return {(color == Colors - 1 ? Chromed : Plain)[index / Colors], Paints[color]};
+    const auto& finishes = color == Colors - 1 ? Chromed : Plain;
+    return {finishes[index / Colors], Paints[color]};
 }
 
 } // namespace corvane::ui
