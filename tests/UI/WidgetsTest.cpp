@@ -113,8 +113,9 @@ TEST_F(WidgetsTest, APurchaseButtonStaysAtItsMaximumAndItsLastLookWins) {
     buy.NotMaxValue();
     buy.DoActiveButton();
     int redraws = 0;
-    buy.Changed += [&redraws] { ++redraws; };
+    Subscription counting = buy.Changed.Add([&redraws] { ++redraws; });
     buy.DoActiveButton();
+    counting.Cancel();
     EXPECT_TRUE(buy.button.Interactable());
     EXPECT_EQ(redraws, 0);
 }
