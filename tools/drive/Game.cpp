@@ -7,6 +7,7 @@
 #include "Platform/Window/Desktop.h"
 #include "Platform/Window/QtSystem.h"
 #include "Services/LocalizationManager.h"
+#include "drive/Items.h"
 
 #include <QTest>
 
@@ -38,6 +39,11 @@ void Polish(QQuickItem& item) {
         if (child->isVisible())
             Polish(*child);
     item.ensurePolished();
+}
+
+bool IsLoading(const QQuickItem* item) {
+    constexpr int Loading = 2; // Image.Loading
+    return item->inherits("QQuickImageBase") && item->property("status").toInt() == Loading;
 }
 
 void SendPostedEvents() {
@@ -115,6 +121,14 @@ void Game::Settle() {
         SendPostedEvents();
     }
     QCoreApplication::processEvents();
+}
+
+void Game::AwaitPictures() {
+    const auto loaded = [this] {
+        return std::ranges::none_of(VisibleItems(*window_->contentItem()), IsLoading);
+    };
+    if (!QTest::qWaitFor(loaded, 30'000))
+        throw std::runtime_error("a picture did not load");
 }
 
 } // namespace corvane::drive

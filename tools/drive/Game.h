@@ -41,6 +41,8 @@ public:
     bool Advance(float seconds, const std::function<bool()>& done = {});
     /// Lays everything out and handles pending events, with no time passing.
     void Settle();
+    /// Waits by the wall clock for the pictures that load in the background, with no game time passing.
+    void AwaitPictures();
 
     platform::GameWindow& Window() { return *window_; }
     const Options& GetOptions() const { return options_; }

@@ -108,6 +108,7 @@ void Script::Execute(Line line, const QDir& folder) {
 void Script::Shot(const QString& file) {
     const QFileInfo target(QDir(game_.GetOptions().dataFolder), file);
     target.dir().mkpath(".");
+    game_.AwaitPictures();
     Require(game_.Window().grabWindow().save(target.filePath(), "PNG", 80),
             "cannot write " + target.filePath());
 }
