@@ -1,0 +1,28 @@
+// One reviewer's card: a face, a grade in stars and figures, and a sentence.
+#pragma once
+
+#include "Engine/Widgets.h"
+
+namespace corvane::ui {
+
+struct ReviewerStruct;
+
+class ReviewPrefab : public Node {
+public:
+    /// Takes a sentence of the grade's table that is not among `taken`, if there is one.
+    void ChangeReview(float grade, const ReviewerStruct& reviewer, const std::string& prefix,
+                      const std::vector<std::string>& taken);
+
+    Image& icon = Add<Image>("icon");
+    Text& nameText = Add<Text>("name");
+    Text& magazine = Add<Text>("magazine");
+    Text& reviewText = Add<Text>("text");
+    Text& reviewNumberText = Add<Text>("grade");
+    /// From 0 to 10; a fraction is part of a star.
+    Bar& stars = Add<Bar>("stars");
+
+private:
+    void ChangeReviewText(int grade, const std::string& prefix, const std::vector<std::string>& taken);
+};
+
+} // namespace corvane::ui

@@ -1,0 +1,50 @@
+// The press reviews of a finished device: four cards that appear one by one, and then their average.
+#pragma once
+
+#include "Services/LocalizedText.h"
+#include "UI/StageBase.h"
+
+namespace corvane::ui {
+
+/// Closing it is left to whoever listens to `buttonClose`.
+class ReviewStage : public Stage {
+public:
+    static constexpr int ReviewCount = 4;
+
+    /// A smartphone's reviews.
+    void ActivityReviews(float rating);
+
+    /// The reviews of any other device. A product that keeps its grades shows the same ones again.
+    template <class Family>
+    void ActivityFamilyReviews(typename Family::Product& product) {
+        std::vector<float>* savedGrades = nullptr;
+        if constexpr (Family::HasPerformance)
+            savedGrades = &product.reviewGrades;
+        ActivityProductReviews(product.ranking, TablePrefix(Family::Key), savedGrades);
+    }
+
+    /// `prefix` and a grade name a table of sentences. `savedGrades` may be null; unless it holds four
+    /// grades already, it is given the new ones.
+    void ActivityProductReviews(float rating, const std::string& prefix, std::vector<float>* savedGrades);
+
+    Node& reviewsContainer = Add("cards");
+    /// Shown after the last card, as is the close button.
+    Node& summary = Add("summary");
+    Text& averageValueText = summary.Add<Text>("average");
+    Bar& averageStars = summary.Add<Bar>("stars");
+    LocalizedText& verdict = summary.Add<LocalizedText>("verdict");
+    Button& buttonClose = Add<Button>("close");
+
+    /// The reviews are open, and the clock must stand.
+    Event<> HoldClockEvent;
+
+private:
+    static std::string TablePrefix(std::string_view familyKey);
+
+    void CreateReviews(std::vector<float> grades, const std::string& prefix);
+    void ShowAverage(const std::vector<float>& grades);
+    Routine ScaleUpReviews();
+    Routine ScaleUp(Node* card);
+};
+
+} // namespace corvane::ui
