@@ -43,6 +43,9 @@ void Polish(QQuickItem& item) {
 
 bool IsLoading(const QQuickItem* item) {
     constexpr int Loading = 2; // Image.Loading
+    // The view that takes still pictures of 3D models is `drawing` until it has taken them all.
+    if (item->property("drawing").toBool())
+        return true;
     return item->inherits("QQuickImageBase") && item->property("status").toInt() == Loading;
 }
 

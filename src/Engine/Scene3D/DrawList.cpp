@@ -24,8 +24,8 @@ struct Collector {
 
     void AddSlots(const MeshObject& object, const glm::mat4& transform) {
         const auto mesh = object.GetMesh();
-        for (int slot = 0; slot < int(mesh->slots.size()); ++slot)
-            if (!mesh->slots[slot].empty())
+        for (int slot = 0; slot < int(mesh->triangles.size()); ++slot)
+            if (!mesh->triangles[slot].empty())
                 list.push_back({&object, slot, mesh, transform});
     }
 

@@ -21,16 +21,16 @@ Vector3 CarryNormal(const glm::mat3& stretch, Vector3 normal) {
 } // namespace
 
 void Mesh::AddTriangle(Triangle triangle, int slot) {
-    if (slot >= int(slots.size()))
-        slots.resize(slot + 1);
-    slots[slot].push_back(triangle);
+    if (slot >= int(triangles.size()))
+        triangles.resize(slot + 1);
+    triangles[slot].push_back(triangle);
 }
 
 Mesh& Mesh::operator+=(const Mesh& other) {
     const auto first = std::uint32_t(vertices.size());
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (int slot = 0; slot < int(other.slots.size()); ++slot)
-        for (const auto& [a, b, c] : other.slots[slot])
+    for (int slot = 0; slot < int(other.triangles.size()); ++slot)
+        for (const auto& [a, b, c] : other.triangles[slot])
             AddTriangle({first + a, first + b, first + c}, slot);
     return *this;
 }
@@ -55,8 +55,8 @@ Mesh Mesh::Scaled(Vector3 factors) const {
     for (Vertex& vertex : mesh.vertices)
         vertex = {vertex.position * factors, Direction(vertex.normal / factors), vertex.uv};
     if (factors.x * factors.y * factors.z < 0)
-        for (auto& triangles : mesh.slots)
-            for (Triangle& triangle : triangles)
+        for (auto& ofSlot : mesh.triangles)
+            for (Triangle& triangle : ofSlot)
                 std::swap(triangle[1], triangle[2]);
     return mesh;
 }
@@ -78,16 +78,31 @@ Mesh Mesh::Deformed(const std::function<Vector3(Vector3)>& move) const {
 
 Mesh Mesh::InSlot(int slot) const {
     Mesh mesh{vertices, std::vector<std::vector<Triangle>>(slot + 1)};
-    for (const auto& triangles : slots)
-        mesh.slots[slot].insert(mesh.slots[slot].end(), triangles.begin(), triangles.end());
+    for (const auto& ofSlot : triangles)
+        mesh.triangles[slot].insert(mesh.triangles[slot].end(), ofSlot.begin(), ofSlot.end());
+    return mesh;
+}
+
+Mesh Mesh::Slot(int slot) const {
+    constexpr auto Unused = std::uint32_t(-1);
+    Mesh mesh{{}, {triangles.at(slot)}};
+    std::vector<std::uint32_t> renumbered(vertices.size(), Unused);
+    for (Triangle& triangle : mesh.triangles[0])
+        for (std::uint32_t& index : triangle) {
+            if (renumbered[index] == Unused) {
+                renumbered[index] = std::uint32_t(mesh.vertices.size());
+                mesh.vertices.push_back(vertices[index]);
+            }
+            index = renumbered[index];
+        }
     return mesh;
 }
 
 void Mesh::RecalculateNormals() {
     for (Vertex& vertex : vertices)
         vertex.normal = Vector3(0);
-    for (const auto& triangles : slots)
-        for (const Triangle& triangle : triangles) {
+    for (const auto& ofSlot : triangles)
+        for (const Triangle& triangle : ofSlot) {
             const auto corner = [&](int index) { return vertices[triangle[index]].position; };
             const Vector3 weighted = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
             for (const std::uint32_t index : triangle)

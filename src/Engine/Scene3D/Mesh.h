@@ -32,7 +32,8 @@ struct Bounds {
 /// The operations return a changed copy, so they chain: `Cylinder(1, 2).Rotated(90, AxisX).InSlot(1)`.
 struct Mesh {
     std::vector<Vertex> vertices;
-    std::vector<std::vector<Triangle>> slots;
+    /// One list for each material slot.
+    std::vector<std::vector<Triangle>> triangles;
 
     void AddTriangle(Triangle triangle, int slot = 0);
     Mesh& operator+=(const Mesh& other);
@@ -49,6 +50,8 @@ struct Mesh {
     Mesh Deformed(const std::function<Vector3(Vector3)>& move) const;
     /// With all its triangles in one slot.
     Mesh InSlot(int slot) const;
+    /// Only the triangles of one slot, as slot 0, with only their vertices.
+    Mesh Slot(int slot) const;
 
     /// Gives each vertex the mean direction of the triangles that meet in it.
     void RecalculateNormals();

@@ -53,6 +53,8 @@ protected:
     /// Copies the node's state into the item. Hidden nodes are not followed until they are shown again.
     virtual void Sync(Node& node);
     virtual bool Accepts(const Node&) const { return true; }
+    /// Has `Sync` called before the next frame.
+    void MarkChanged();
 
     template <class T>
     T* NodeAs() const {
@@ -74,7 +76,6 @@ private:
     void Rebind();
     Node* Scope() const;
     Node* Locate() const;
-    void MarkChanged();
 
     QString bind_;
     QVariant handle_;

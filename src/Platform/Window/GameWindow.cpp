@@ -19,7 +19,7 @@ constexpr int FrameMilliseconds = 16;
 } // namespace
 
 GameWindow::GameWindow(Runtime& runtime, QSize size) : runtime_(runtime) {
-    [[maybe_unused]] static const bool registered = (qml_register_types_Corvane(), true);
+    RegisterTypes();
     const QString share = QString::fromStdString(ShareFolder());
     setTitle("Corvane");
     setIcon(QIcon(share + "/content/pictures/icon.svg"));
@@ -33,6 +33,10 @@ GameWindow::GameWindow(Runtime& runtime, QSize size) : runtime_(runtime) {
         throw ContentError("scene/Main.qml", errors().first().toString().toStdString());
     connect(this, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+}
+
+void GameWindow::RegisterTypes() {
+    [[maybe_unused]] static const bool registered = (qml_register_types_Corvane(), true);
 }
 
 void GameWindow::Step(float seconds) {

@@ -18,6 +18,9 @@ public:
     /// Throws `ContentError` if the scene's QML cannot be loaded.
     explicit GameWindow(Runtime& runtime, QSize size = DefaultSize);
 
+    /// Makes the QML module "Corvane" known, also to a tool that opens a window of its own.
+    static void RegisterTypes();
+
     /// One frame of the game, after which the items show its state.
     void Step(float seconds);
     /// Steps by the wall clock from now on.

@@ -1,0 +1,88 @@
+pragma Singleton
+import QtQuick
+
+// Takes the still pictures of all models in one view beyond the window's edge, one a frame, and keeps the latest.
+Item {
+    id: photographer
+
+    readonly property int keptPhotos: 60
+    // Small pictures are taken at twice their size, which smooths their fine detail.
+    readonly property int smallPicture: 320
+    property var photos: new Map()
+    property var queue: []
+    // The driver waits for whatever is `drawing` before it takes a screenshot.
+    property bool drawing: false
+
+    function request(picture: Item, windowContent: Item) {
+        parent = windowContent;
+        if (handOver(picture) || queue.includes(picture))
+            return;
+        queue.push(picture);
+        if (!drawing)
+            takeNext();
+    }
+
+    function keyOf(picture): string {
+        return `${picture.stillKey()} ${picture.pixels}`;
+    }
+
+    function handOver(picture): bool {
+        const key = keyOf(picture);
+        const photo = photos.get(key);
+        if (photo) {
+            keep(key, photo);
+            picture.photo = photo.source;
+        }
+        return photo !== undefined;
+    }
+
+    function keep(key: string, photo) {
+        photos.delete(key);
+        photos.set(key, photo);
+        if (photos.size > keptPhotos) {
+            const [oldestKey, oldest] = photos.entries().next().value;
+            photos.delete(oldestKey);
+            oldest.destroy();
+        }
+    }
+
+    // A card may have been destroyed or scrolled away while it waited; then it has no functions, or asks again.
+    function stillWanted(picture): bool {
+        if (!picture?.inView)
+            return false;
+        if (!picture.inView())
+            picture.outdated = true;
+        return !picture.outdated && !handOver(picture);
+    }
+
+    function takeNext() {
+        while (queue.length > 0 && !stillWanted(queue[0]))
+            queue.shift();
+        drawing = queue.length > 0;
+        if (drawing)
+            take(queue[0]);
+    }
+
+    function take(picture) {
+        const key = keyOf(picture);
+        const zoom = (picture.pixels.height < smallPicture ? 2 : 1) / Screen.devicePixelRatio;
+        studio.width = picture.pixels.width * zoom;
+        studio.height = picture.pixels.height * zoom;
+        studio.show(picture);
+        drawing = studio.grabToImage(grab => {
+            keep(key, holder.createObject(photographer, { source: grab.url }));
+            takeNext();
+        }, picture.pixels);
+    }
+
+    x: -studio.width - 1
+    visible: drawing
+
+    Studio { id: studio }
+
+    // A grab is freed after its callback, but its pixels last while an image shows them.
+    Component {
+        id: holder
+        Image { visible: false }
+    }
+}
