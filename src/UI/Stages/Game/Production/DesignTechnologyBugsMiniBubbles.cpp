@@ -35,10 +35,10 @@ void DesignTechnologyBugsMiniBubbles::CreateMiniBubble(int officeLevel, float de
                                                        int bugs) {
     if (!ActiveInHierarchy())
         return;
-    if (officeLevel < 1 || officeLevel > int(positions.size()))
+    const auto desks = positions(officeLevel);
+    if (desks.empty())
         return Log::Error("Invalid office level.");
-    if (const auto& desks = positions[std::size_t(officeLevel - 1)]; !desks.empty())
-        StartCoroutine(CreationRoutine(desks, {CeilToInt(design), CeilToInt(technology), bugs}));
+    StartCoroutine(CreationRoutine(desks, {CeilToInt(design), CeilToInt(technology), bugs}));
 }
 
 void DesignTechnologyBugsMiniBubbles::DestroyPrefab() {

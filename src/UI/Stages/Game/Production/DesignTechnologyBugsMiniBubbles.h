@@ -16,8 +16,9 @@ public:
     /// Takes away the bubbles in the air and those still to come.
     void DestroyPrefab();
 
-    /// For each office level from 1 on, the desks that bubbles start from, in fractions of its picture.
-    std::vector<std::vector<Vector2>> positions;
+    /// The desks that bubbles start from at an office level, in fractions of its picture. A level without
+    /// any does not exist.
+    std::function<std::vector<Vector2>(int)> positions = [](int) { return std::vector<Vector2>(); };
 
 protected:
     void OnDisable() override { DestroyPrefab(); }
