@@ -1,0 +1,40 @@
+#include "UI/Stages/Workshop/Pages/CreationStage.h"
+
+#include "Services/Functions.h"
+
+namespace corvane::ui {
+
+CreationStage::CreationStage() {
+    buttonNextWithoutBack.Clicked += [this] { ShowPage(Submenu::Next); };
+    buttonNextWithBack.Clicked += [this] { ShowPage(Submenu::Next); };
+    buttonBack.Clicked += [this] { ShowPage(Submenu::Previous); };
+}
+
+void CreationStage::SetupButtons() {
+    const bool first = submenu.Current() == 0;
+    const bool last = submenu.Current() == submenu.Count() - 1;
+    buttonNextWithoutBack.SetActive(first);
+    buttonNextWithBack.SetActive(!first && !last);
+    buttonBack.SetActive(!first && !last);
+    buttonStartProduction.SetActive(last);
+    buttonCleanPrototype.SetActive(last);
+    moneyObject.SetActive(last);
+}
+
+void CreationStage::ShowPage(int page) {
+    submenu.SetCurrent(page);
+    SetupButtons();
+}
+
+void CreationStage::ChangeMoneyText(std::int64_t money) {
+    moneyText.Set(Functions::CutIntValue(money));
+    money_ = money;
+}
+
+void CreationStage::GateStart(float outlay) {
+    const bool blocked = outlay > float(money_);
+    buttonStartProduction.SetInteractable(!blocked);
+    buttonStartProductionBlocked.SetActive(blocked);
+}
+
+} // namespace corvane::ui
