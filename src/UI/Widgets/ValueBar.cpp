@@ -9,7 +9,9 @@
 namespace corvane::ui {
 
 Color ValueBar::ColorForPercent(float percent) {
-    return percent > 66 ? Color::Rgb(2, 198, 57) : percent > 33 ? Color::Rgb(255, 177, 0) : Color::Rgb(237, 49, 38);
+    return percent > 66   ? Color::Rgb(2, 198, 57)
+           : percent > 33 ? Color::Rgb(255, 177, 0)
+                          : Color::Rgb(237, 49, 38);
 }
 
 void ValueBar::SetPercent(float percent) {

@@ -44,7 +44,8 @@ void OwnOSCheckbox::OnChanged(int value) {
 }
 
 bool OwnOSCheckbox::IsAvailable() const {
-    return logic::OwnOperatingSystem::IsAvailable(profile_()) && (!additionalAvailability_ || additionalAvailability_());
+    return logic::OwnOperatingSystem::IsAvailable(profile_()) &&
+           (!additionalAvailability_ || additionalAvailability_());
 }
 
 } // namespace corvane::ui

@@ -16,7 +16,8 @@ public:
 
     /// `selected` reads the prototype's choice and `apply` writes it. A second call replaces the callbacks.
     void Bind(std::function<bool()> selected, std::function<void(bool)> apply,
-              std::function<const logic::Profile*()> profile, std::function<bool()> additionalAvailability = {});
+              std::function<const logic::Profile*()> profile,
+              std::function<bool()> additionalAvailability = {});
     /// Shows the prototype's choice, and takes it back if the system is not available.
     void Refresh();
 

@@ -43,7 +43,8 @@ public:
 class ParameterPage : public Node {
 public:
     /// Takes those of `sections` that belong on the page `name`.
-    ParameterPage(std::string_view name, const std::vector<SectionInfo>& sections, data::ParameterList parameters);
+    ParameterPage(std::string_view name, const std::vector<SectionInfo>& sections,
+                  data::ParameterList parameters);
 
     std::vector<ParameterSection*> Sections() const;
     /// Throws `std::out_of_range` if the page has no such section.
