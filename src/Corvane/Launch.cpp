@@ -1,5 +1,6 @@
 #include "Corvane/Launch.h"
 
+#include "Corvane/AutoSaveManager.h"
 #include "Corvane/Corvane.h"
 #include "Engine/Runtime.h"
 #include "Services/LocalizationManager.h"
@@ -22,6 +23,7 @@ void ShareTextsWithTheView(Runtime& runtime) {
 void Launch(Runtime& runtime) {
     ShareTextsWithTheView(runtime);
     LocalizationManager::Start();
+    runtime.Persistent().Add<AutoSaveManager>("autosave");
     runtime.LoadScene([] { return std::make_unique<Corvane>(); });
 }
 

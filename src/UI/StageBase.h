@@ -28,6 +28,9 @@ public:
 /// A screen with a back button at its top left, which the scene draws as a `StageFrame`.
 class FramedStage : public Stage {
 public:
+    /// A screen with pages of its own goes back one and returns true. Otherwise `back` closes the screen.
+    virtual bool StepBack() { return false; }
+
     Button& back = Add<Button>("back");
 };
 

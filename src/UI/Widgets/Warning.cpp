@@ -4,6 +4,8 @@
 #include "Engine/Time.h"
 #include "Services/Routines.h"
 
+#include <algorithm>
+
 namespace corvane::ui {
 
 namespace {
@@ -27,6 +29,14 @@ void Warning::Activity(bool value) {
         pauseRoutine_ = Routines::StartRoutine(DelayPauseRoutine());
     else
         SetPauseAndOffice(false);
+}
+
+bool Warning::AnyOpenIn(const Node& root) {
+    if (!root.ActiveSelf())
+        return false;
+    const auto* popup = dynamic_cast<const Warning*>(&root);
+    return (popup && popup->IsOpen()) ||
+           std::ranges::any_of(root.Children(), [](const Node* child) { return AnyOpenIn(*child); });
 }
 
 Button& Warning::AddCloseButton(std::string name) {

@@ -13,6 +13,8 @@ public:
     void Activity(bool value);
     /// Open, and not on its way out.
     bool IsOpen() const { return ActiveSelf() && !InputBlocked(); }
+    /// Whether the player sees an open popup at or under `root`.
+    static bool AnyOpenIn(const Node& root);
     /// Adds a button that closes the popup before any other handler of its own runs.
     Button& AddCloseButton(std::string name = "close");
 

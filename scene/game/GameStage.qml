@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../controls"
+
+// The office in the middle, with the company's figures above it, a column on each side and the menu below.
+Item {
+    id: screen
+
+    readonly property real columnWidth: 150
+
+    Backdrop {}
+    Glow { anchors { fill: room; margins: -70 } }
+
+    OfficeScaler {
+        id: room
+        anchors { fill: parent; topMargin: header.y + header.height; bottomMargin: menu.height + Theme.gap }
+    }
+
+    RowLayout {
+        id: header
+        x: Theme.margin
+        y: Theme.gap
+        width: parent.width - 2 * Theme.margin
+        height: Theme.touch
+        spacing: 4
+
+        AmountPill { bind: "currencies/money"; kind: "money" }
+        AmountPill { bind: "currencies/followers"; kind: "followers"; implicitWidth: 88 }
+        AmountPill { bind: "currencies/research"; kind: "research"; implicitWidth: 88 }
+
+        // The place of the production bar.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 6
+            Layout.rightMargin: 6
+        }
+
+        GameCalendar { bind: "calendar"; Layout.rightMargin: 2 }
+        HeaderButton { bind: "speed/pause"; icon: "pause" }
+        HeaderButton { bind: "speed/play"; icon: "play_arrow" }
+        HeaderButton { bind: "speed/boost"; icon: "fast_forward" }
+        HeaderButton { bind: "menu/settings"; icon: "settings" }
+    }
+
+    ColumnLayout {
+        id: left
+        anchors { left: header.left; top: header.bottom; topMargin: 6; bottom: menu.top; bottomMargin: 6 }
+        width: screen.columnWidth
+        spacing: 6
+
+        StateBubbles { bind: "stateBubbles"; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
+
+    Column {
+        id: right
+        anchors { right: header.right; top: left.top; bottom: left.bottom }
+        width: 124
+        spacing: 6
+    }
+
+    BonusBubbles { bind: "bonusBubbles"; anchors.centerIn: room }
+
+    TabBar {
+        id: menu
+        bind: "menu"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+        width: 660
+
+        Tab { bind: "workshop"; icon: "construction"; key: "game_workshop"; lit: true }
+        Tab { bind: "improvements"; icon: "science"; key: "game_improvements" }
+        Tab { bind: "marketing"; icon: "campaign"; key: "game_marketing" }
+        Tab { bind: "company"; icon: "apartment"; key: "game_company" }
+        Tab { bind: "devices"; icon: "devices"; key: "game_devices" }
+        Tab { bind: "notifications"; icon: "notifications"; key: "game_notifications" }
+        Tab { bind: "shop"; icon: "storefront"; key: "menu_shop" }
+    }
+
+    Popup {
+        bind: "speed/refused"
+        icon: "fast_forward"
+        titleKey: "game_boost_title"
+        messageKey: "game_boost_message"
+        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
+    }
+
+    component HeaderButton: IconButton { implicitWidth: 36 }
+}

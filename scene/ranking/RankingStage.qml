@@ -1,0 +1,6 @@
+import QtQuick
+import "../controls"
+
+StageFrame {
+    titleKey: "company_ranking"
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../controls"
+
+StageFrame {
+    titleKey: creation.shown ? "savings_new" : "savings_title"
+
+    Bound {
+        bind: "slots"
+        anchors.fill: parent
+
+        RowLayout {
+            anchors.centerIn: parent
+            width: parent.width
+            height: Math.min(parent.height, 400)
+            spacing: Theme.margin
+
+            Repeater {
+                model: 3
+
+                SlotCard {
+                    required property int index
+
+                    bind: String(index)
+                    number: index + 1
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+
+    CreationPage { id: creation; bind: "creation"; anchors.fill: parent }
+
+    overlays: Popup {
+        bind: "slots/deletion"
+        icon: "delete"
+        iconColor: Theme.badText
+        titleKey: "savings_delete_title"
+        messageBind: "question"
+        buttons: [
+            PopupButton { bind: "cancel"; key: "common_cancel" },
+            PopupButton { bind: "confirm"; tone: Button.Danger; key: "savings_delete" }
+        ]
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../controls"
+
+StageFrame {
+    titleKey: "menu_settings"
+
+    component Section: Panel {
+        default property alias content: column.data
+        property alias key: heading.key
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 100
+
+        Caption { id: heading; x: 14; y: 10; weight: Font.Bold }
+        ColumnLayout { id: column; anchors { fill: parent; margins: Theme.margin; topMargin: 32 } spacing: 6 }
+    }
+
+    component Setting: RowLayout {
+        property alias icon: glyph.name
+        property alias key: caption.key
+
+        spacing: 10
+
+        Icon { id: glyph; Layout.leftMargin: 2; Layout.fillHeight: true; color: Theme.followers }
+        Label { id: caption; Layout.fillWidth: true; size: Theme.figureSize }
+    }
+
+    component Link: Button {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 100
+        lines: 2
+    }
+
+    GridLayout {
+        anchors.centerIn: parent
+        width: parent.width
+        height: Math.min(parent.height, 420)
+        columns: 2
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
+
+        Section {
+            key: "settings_general"
+            Layout.preferredHeight: 190
+
+            Setting { icon: "language"; key: "settings_language"; Carousel { bind: "language"; implicitWidth: 190 } }
+            Setting { icon: "music_note"; key: "settings_music"; Toggle { bind: "music" } }
+            Setting { icon: "volume_up"; key: "settings_sounds"; Toggle { bind: "sounds" } }
+        }
+
+        Section {
+            key: "settings_community"
+            Layout.preferredHeight: 190
+
+            GridLayout {
+                columns: 2
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
+
+                Link { bind: "chat"; icon: "forum"; key: "settings_chat" }
+                Link { bind: "microblog"; icon: "alternate_email"; key: "settings_microblog" }
+                Link { bind: "videos"; icon: "ondemand_video"; key: "settings_videos" }
+                Link { bind: "channel"; icon: "send"; key: "settings_channel" }
+            }
+        }
+
+        Bound {
+            id: company
+            bind: "company"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 100
+            Layout.preferredHeight: 110
+
+            Panel { anchors.fill: parent }
+
+            ColumnLayout {
+                anchors { fill: parent; margins: Theme.margin }
+                spacing: Theme.gap
+
+                RowLayout {
+                    spacing: 10
+
+                    LogoBadge { size: 36 }
+                    Column {
+                        Layout.fillWidth: true
+
+                        Figure { bind: "name"; width: parent.width; mayElide: true }
+                        Caption { key: "settings_autosave"; width: parent.width; size: Theme.smallSize }
+                    }
+                }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Link { bind: "logOut"; tone: Button.Primary; icon: "exit_to_app"; key: "settings_log_out" }
+                    Link { bind: "quit"; icon: "power_settings_new"; key: "menu_quit" }
+                }
+            }
+        }
+
+        Section {
+            key: "settings_about"
+            Layout.columnSpan: company.shown ? 1 : 2
+            Layout.preferredHeight: company.shown ? 110 : 90
+
+            RowLayout {
+                spacing: Theme.gap
+
+                Link { bind: "privacy"; icon: "security"; key: "settings_privacy" }
+                Link { bind: "adSettings"; icon: "tune"; key: "settings_ads" }
+                Link { bind: "credits"; icon: "info"; key: "settings_credits" }
+            }
+        }
+    }
+
+    overlays: Popup {
+        bind: "authors"
+        icon: "info"
+        titleKey: "settings_credits"
+        closeBind: "close"
+        cardWidth: 460
+
+        GridLayout {
+            columns: 2
+
+            Link { bind: "classicLaptop"; key: "settings_model_classic" }
+            Link { bind: "ultrabookLaptop"; key: "settings_model_thin" }
+            Link { bind: "gamingLaptop"; key: "settings_model_gaming" }
+            Link { bind: "tv"; key: "settings_model_tv" }
+            Link { bind: "arGlasses"; key: "settings_model_ar" }
+            Link { bind: "standaloneVR"; key: "settings_model_standalone" }
+            Link { bind: "pcVR"; key: "settings_model_pc" }
+            Link { bind: "premiumMR"; key: "settings_model_mixed" }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkContract(Corvane&) {}
+
+void LinkContractAfterLoad(Corvane&) {}
+
+void OfferFirstContracts(Corvane&) {}
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkDevicesAfterLoad(Corvane&) {}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkFinance(Corvane&) {}
+
+void LinkFinanceAfterLoad(Corvane&) {}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkImprovements(Corvane&) {}
+
+void LinkImprovementsAfterLoad(Corvane&) {}
+
+} // namespace corvane

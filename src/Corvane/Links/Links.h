@@ -1,0 +1,48 @@
+// The controller's steps, each in the file of its area. A start-up step runs once per scene, before any
+// company exists; an after-load step runs when the company is created or continued, before its clock starts.
+#pragma once
+
+namespace corvane {
+
+class Corvane;
+
+// Start-up, in the order in which they run.
+void LinkSavings(Corvane& game);
+void LinkTime(Corvane& game);
+void LinkCurrency(Corvane& game);
+void LinkWorkers(Corvane& game);
+void LinkWorkshop(Corvane& game);
+void LinkImprovements(Corvane& game);
+void LinkMarketing(Corvane& game);
+void LinkOffices(Corvane& game);
+void LinkFinance(Corvane& game);
+void LinkInfo(Corvane& game);
+void LinkGame(Corvane& game);
+void LinkContract(Corvane& game);
+void LinkSettings(Corvane& game);
+void LinkShop(Corvane& game);
+void LinkNotifications(Corvane& game);
+
+// After a load, in the order in which they run.
+void LinkWorkersAfterLoad(Corvane& game);
+void LinkOfficeAfterLoad(Corvane& game);
+void LinkMarketingAfterLoad(Corvane& game);
+void LinkFinanceAfterLoad(Corvane& game);
+void LinkInfoAfterLoad(Corvane& game);
+void LinkWorkshopAfterLoad(Corvane& game);
+void LinkContractAfterLoad(Corvane& game);
+void LinkShopAfterLoad(Corvane& game);
+void LinkGameAfterLoad(Corvane& game);
+void LinkDevicesAfterLoad(Corvane& game);
+void LinkNotificationsAfterLoad(Corvane& game);
+void LinkImprovementsAfterLoad(Corvane& game);
+void LinkSettingsAfterLoad(Corvane& game);
+
+/// The end of `LinkWorkshop`: headphones, smart watches, televisions, laptops and VR headsets.
+void LinkFamilies(Corvane& game);
+/// Runs once the company's clock has started.
+void ResumeFamilies(Corvane& game);
+/// Fills a new company's contract board, before its first save.
+void OfferFirstContracts(Corvane& game);
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkMarketing(Corvane&) {}
+
+void LinkMarketingAfterLoad(Corvane&) {}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkShop(Corvane&) {}
+
+void LinkShopAfterLoad(Corvane&) {}
+
+} // namespace corvane

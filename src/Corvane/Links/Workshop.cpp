@@ -1,0 +1,11 @@
+#include "Corvane/Links/Links.h"
+
+namespace corvane {
+
+void LinkWorkshop(Corvane& game) {
+    LinkFamilies(game);
+}
+
+void LinkWorkshopAfterLoad(Corvane&) {}
+
+} // namespace corvane

@@ -1,0 +1,10 @@
+// The work that other companies offer.
+#pragma once
+
+#include "UI/StageBase.h"
+
+namespace corvane::ui {
+
+class ContractsStage : public FramedStage {};
+
+} // namespace corvane::ui
