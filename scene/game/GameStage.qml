@@ -15,6 +15,8 @@ Item {
     OfficeScaler {
         id: room
         anchors { fill: parent; topMargin: header.y + header.height; bottomMargin: menu.height + Theme.gap }
+
+        OfficePicture { bind: "office"; anchors.fill: parent }
     }
 
     RowLayout {

@@ -44,5 +44,9 @@ void LinkFamilies(Corvane& game);
 void ResumeFamilies(Corvane& game);
 /// Fills a new company's contract board, before its first save.
 void OfferFirstContracts(Corvane& game);
+/// Refills the cards of the founder and the workers.
+void SetupTeam(Corvane& game);
+/// Where a price that the company cannot pay leads.
+void OpenShop(Corvane& game);
 
 } // namespace corvane

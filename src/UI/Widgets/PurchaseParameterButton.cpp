@@ -1,6 +1,7 @@
 #include "UI/Widgets/PurchaseParameterButton.h"
 
 #include "Engine/Numbers.h"
+#include "Logic/CorvaneLogic.h"
 #include "Services/Functions.h"
 #include "Services/Tweens.h"
 
@@ -18,7 +19,7 @@ PurchaseParameterButton::PurchaseParameterButton() {
     blocked.SetInteractable(false);
 }
 
-void PurchaseParameterButton::Setup(const WorkerLevelUpDataMessage& message) {
+void PurchaseParameterButton::Setup(const logic::WorkerLevelUpDataMessage& message) {
     max.SetActive(message.max);
     SetLook(!message.max && !message.blocked, message.blocked, 0);
     ChangeValueTexts(message.moneyPoints, message.enhancePoints);

@@ -5,22 +5,18 @@
 
 #include <cstdint>
 
-namespace corvane::ui {
+namespace corvane::logic {
+struct WorkerLevelUpDataMessage;
+}
 
-/// The whole look of a skill's buy button.
-struct WorkerLevelUpDataMessage {
-    bool max = false;
-    bool blocked = false;
-    int moneyPoints = 0;
-    float enhancePoints = 0;
-};
+namespace corvane::ui {
 
 /// Asking for the look that it has already costs nothing.
 class PurchaseParameterButton : public Node {
 public:
     PurchaseParameterButton();
 
-    void Setup(const WorkerLevelUpDataMessage& message);
+    void Setup(const logic::WorkerLevelUpDataMessage& message);
     void ChangeValueTexts(std::int64_t money, float enhance);
 
     /// Not affordable.

@@ -9,13 +9,14 @@
 #include "UI/Stages/Game/GameCurrencies.h"
 #include "UI/Stages/Game/GameSpeed.h"
 #include "UI/Stages/Game/StateBubbles.h"
+#include "UI/Stages/Workers/WorkersInOffice.h"
 
 namespace corvane::ui {
 
 GameStage::GameStage()
     : currencies(Add<GameCurrencies>("currencies")), calendar(Add<GameCalendar>("calendar")),
       speed(Add<GameSpeed>("speed")), stateBubbles(Add<StateBubbles>("stateBubbles")),
-      bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)) {
+      bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)), office(Add<WorkersInOffice>("office")) {
     for (const char* screen :
          {"workshop", "improvements", "marketing", "company", "devices", "notifications", "shop", "settings"})
         menu.Add<Button>(screen);

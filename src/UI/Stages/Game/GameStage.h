@@ -12,6 +12,7 @@ class GameCalendar;
 class GameCurrencies;
 class GameSpeed;
 class StateBubbles;
+class WorkersInOffice;
 
 /// The clock runs only while this screen is shown.
 class GameStage : public Stage {
@@ -56,6 +57,7 @@ public:
     GameSpeed& speed;
     StateBubbles& stateBubbles;
     BonusBubbles& bonusBubbles;
+    WorkersInOffice& office;
 
 protected:
     void OnEnable() override;

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../controls"
+
+// Asks before a worker is fired.
+Popup {
+    cardWidth: 440
+    icon: "person_remove"
+    iconColor: Theme.badText
+    titleKey: "workers_fire_question"
+    messageKey: "workers_fire_hint"
+
+    Bound {
+        bind: "card"
+        Layout.fillWidth: true
+        implicitHeight: 70
+
+        Panel {
+            anchors.fill: parent
+            color: Theme.well
+
+            Person { x: 10; width: skills.x - 2 * x; height: parent.height }
+            Skills { id: skills; width: 150; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+        }
+    }
+
+    buttons: [
+        PopupButton { bind: "cancel"; key: "common_cancel" },
+        PopupButton { bind: "confirm"; key: "workers_fire"; tone: Button.Danger }
+    ]
+}

@@ -1,0 +1,157 @@
+// The workers and offices screens, played through the controller.
+#include "Logic/CorvaneLogic.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Workers/WorkersStage.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+struct StaffTest : testing::Test, test::GameWorld {
+    StaffTest() {
+        Found();
+        Give(10'000'000, 10'000);
+    }
+
+    logic::CorvaneLogic& Logic() { return Game().logic; }
+    logic::WorkerList& Workers() { return Company().team.workers; }
+    std::size_t AtWork() { return Logic().workshop.currentWorkersInOffice.size(); }
+    void Give(std::int64_t money, float research) {
+        Logic().SetMoneyPoints(money);
+        Logic().SetEnhancePoints(research);
+    }
+    void Open(const char* screen) { Game().ui.Screen(screen).Activity(true); }
+    Button& ButtonAt(const std::string& path) { return dynamic_cast<Button&>(*Scene().Find(path)); }
+    void Hire(int count) {
+        Open("workers");
+        Tap("workers/tabs/search");
+        for (int card = 0; card < count; ++card)
+            Tap("workers/search/cards/" + std::to_string(card) + "/hire");
+        Tap("workers/tabs/team");
+    }
+};
+
+TEST_F(StaffTest, HiringStopsAtAFullOfficeAndResumesInALargerOne) {
+    Hire(5);
+    EXPECT_EQ(AtWork(), 6u);
+    Tap("workers/tabs/search");
+    EXPECT_TRUE(Shown("workers/search/full"));
+    EXPECT_FALSE(ButtonAt("workers/search/cards/5/hire").CanBeUsed());
+
+    Open("office");
+    Tap("office/cards/1/pay/button");
+    Hire(3);
+    EXPECT_EQ(AtWork(), 9u);
+
+    // Moving back is free, and leaves three people without a desk.
+    Open("office");
+    const auto money = Logic().MoneyPoints();
+    Tap("office/cards/0/pay/button");
+    EXPECT_EQ(Logic().MoneyPoints(), money);
+    EXPECT_EQ(AtWork(), 6u);
+    Open("workers");
+    EXPECT_EQ(TextAt("workers/headcount"), "9 / 6");
+}
+
+TEST_F(StaffTest, ALoadedListLeavesOutTheHiredAndStillHiresTheRightPerson) {
+    Hire(2);
+    const std::string third = Company().team.candidates[2]->nickname;
+    Game().Save();
+    Restart();
+    Continue();
+    Open("workers");
+    Game().ui.workers.tabs.SetCurrent(ui::WorkersStage::SearchTab);
+    EXPECT_EQ(Scene().Find("workers/search/cards")->ChildCount(), 18);
+    Tap("workers/search/cards/0/hire");
+    EXPECT_EQ(Workers().back()->nickname, third);
+}
+
+TEST_F(StaffTest, TheFireDialogActsOnceAndTheDeskIsClearedSoonAfter) {
+    Hire(3);
+    const std::string second = Workers()[1]->nickname;
+    Tap("workers/team/cards/0/fire");
+    Tap("workers/firing/confirm");
+    ButtonAt("workers/firing/confirm").Press();
+    EXPECT_EQ(Workers().size(), 2u);
+    EXPECT_EQ(TextAt("workers/team/cards/0/name"), second);
+    Advance(0.6f);
+    EXPECT_EQ(AtWork(), 3u);
+}
+
+TEST_F(StaffTest, CardsFollowADismissalThatHappenedElsewhere) {
+    Hire(2);
+    Tap("workers/back");
+    Company().team.FireWorker(0);
+    Open("workers");
+    EXPECT_EQ(TextAt("workers/team/cards/0/name"), Workers()[0]->nickname);
+    EXPECT_EQ(Scene().Find("workers/team/cards")->ChildCount(), 1);
+}
+
+TEST_F(StaffTest, TrainingPaysForOneSkillOfOnePersonWhileItCan) {
+    Hire(2);
+    logic::Worker& worker = *Workers()[1];
+    worker.levels = {40, 99, 40};
+    Give(worker.LevelUpMoneyCost(logic::Skill::Design), 1000);
+    Tap("workers/team/cards/1/study");
+    Tap("workers/study/design/buy/button");
+    EXPECT_EQ(Logic().MoneyPoints(), 0);
+    EXPECT_EQ(TextAt("workers/team/cards/1/design/value"), "100");
+    EXPECT_EQ(TextAt("workers/study/card/research/value"), "40");
+    EXPECT_TRUE(Shown("workers/study/design/buy/max"));
+    EXPECT_FALSE(ButtonAt("workers/study/research/buy/button").CanBeUsed());
+}
+
+TEST_F(StaffTest, APromotionRaisesTheShownSkillsUpTo100) {
+    Company().team.player->levels = {30, 90, 0};
+    Company().team.IncreaseBuff();
+    Game().ui.workers.IncreaseBuff();
+    Open("workers");
+    EXPECT_EQ(TextAt("workers/team/player/design/value"), "100");
+    Tap("workers/team/player/study");
+    Tap("workers/study/research/buy/button");
+    Advance(1.1f);
+    const auto& bar = dynamic_cast<Bar&>(*Scene().Find("workers/team/player/research/bar"));
+    EXPECT_FLOAT_EQ(bar.Value(), 0.37f);
+    EXPECT_EQ(bar.GetColor(), Color::Rgb(237, 49, 38));
+}
+
+TEST_F(StaffTest, EachHrLevelIsSavedAndShownUpToTheLast) {
+    Give(100'000'000, 100'000);
+    Open("workers");
+    Tap("workers/tabs/hr");
+    const int saves = Saves();
+    for (const char* effect : {"Level 0", "Every 6 months", "Every 5 months", "Every 4 months",
+                               "Every 3 months", "Every 2 months"}) {
+        EXPECT_EQ(TextAt("workers/hr/refresh/value"), effect);
+        Tap("workers/hr/refresh/buy/button");
+    }
+    EXPECT_EQ(TextAt("workers/hr/refresh/value"), "Every month");
+    EXPECT_TRUE(Shown("workers/hr/refresh/buy/max"));
+    EXPECT_EQ(Saves(), saves + 6);
+    Give(100'000'000, 0);
+    EXPECT_TRUE(Shown("workers/hr/count/buy/blocked"));
+}
+
+TEST_F(StaffTest, AnOfficeIsPaidOnceAndItsRentEveryMonth) {
+    const logic::Office third = Company().office.OfficesList[2];
+    Give(third.CostInMoney, third.CostInEnhance - 1);
+    Open("office");
+    Tap("office/cards/2/pay/blocked");
+    EXPECT_TRUE(Shown("shop"));
+    EXPECT_EQ(Company().office.Level, 1);
+    Game().ui.Screen("shop").Activity(false);
+
+    Give(third.CostInMoney, third.CostInEnhance);
+    Tap("office/cards/2/pay/button");
+    Restart();
+    Continue();
+    EXPECT_EQ(Company().office.Level, 3);
+    EXPECT_EQ(Logic().EnhancePoints(), 0);
+    Days(28);
+    EXPECT_EQ(Logic().MoneyPoints(), -third.CostForRent - Company().team.player->salary);
+}
+
+} // namespace
+} // namespace corvane
