@@ -25,6 +25,11 @@ ProductRelease::ProductRelease() {
     reviews.Clicked.Add(*this, &ProductRelease::ShowReviews);
 }
 
+void ProductRelease::OnEnable() {
+    if (IsOpen())
+        PauseTimeEvent(true);
+}
+
 void ProductRelease::SetTexts(float productionCost, const std::string& productName, float sellingPrice) {
     textProductionCost.Set(NumberText(std::ceil(productionCost)) + " $");
     textProductName.Set(productName);

@@ -57,7 +57,7 @@ public:
 
 protected:
     /// The game screen resumes the clock whenever it is shown, also under a window that a load has reopened.
-    void OnEnable() override { PauseTimeEvent(true); }
+    void OnEnable() override;
 
 private:
     void BeginFamilyRelease(std::string_view familyKey, Action showReviews, Action startSales);
