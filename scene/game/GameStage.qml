@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane
 import "../controls"
+import "production"
 
 // The office in the middle, with the company's figures above it, a column on each side and the menu below.
 Item {
@@ -16,7 +17,12 @@ Item {
         id: room
         anchors { fill: parent; topMargin: header.y + header.height; bottomMargin: menu.height + Theme.gap }
 
-        OfficePicture { bind: "office"; anchors.fill: parent }
+        OfficePicture {
+            bind: "office"
+            anchors.fill: parent
+
+            MiniBubbles { bind: "../miniBubbles"; anchors.fill: parent }
+        }
     }
 
     RowLayout {
@@ -31,12 +37,13 @@ Item {
         AmountPill { bind: "currencies/followers"; kind: "followers"; implicitWidth: 88 }
         AmountPill { bind: "currencies/research"; kind: "research"; implicitWidth: 88 }
 
-        // The place of the production bar.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 6
             Layout.rightMargin: 6
+
+            ProductionBar { bind: "production"; anchors.centerIn: parent; width: Math.min(parent.width, 200) }
         }
 
         GameCalendar { bind: "calendar"; Layout.rightMargin: 2 }
@@ -52,14 +59,18 @@ Item {
         width: screen.columnWidth
         spacing: 6
 
+        // Some room is always left for the bubbles.
+        SalesCards { bind: "sales"; when: count > 0; Layout.fillWidth: true; Layout.maximumHeight: left.height - 66 }
         StateBubbles { bind: "stateBubbles"; Layout.fillWidth: true; Layout.fillHeight: true }
     }
 
     Column {
         id: right
         anchors { right: header.right; top: left.top; bottom: left.bottom }
-        width: 124
+        width: screen.columnWidth
         spacing: 6
+
+        Counters { bind: "counters"; width: parent.width }
     }
 
     BonusBubbles { bind: "bonusBubbles"; anchors.centerIn: room }
@@ -78,6 +89,8 @@ Item {
         Tab { bind: "notifications"; icon: "notifications"; key: "game_notifications" }
         Tab { bind: "shop"; icon: "storefront"; key: "menu_shop" }
     }
+
+    ReleaseWindow { bind: "release" }
 
     Popup {
         bind: "speed/refused"

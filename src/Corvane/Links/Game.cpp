@@ -38,6 +38,7 @@ void LinkCurrentValues(Corvane& game) {
 } // namespace
 
 void LinkGame(Corvane& game) {
+    LinkSales(game);
     LinkBubbles(game);
 }
 
@@ -47,6 +48,7 @@ void LinkGameAfterLoad(Corvane& game) {
     LinkCurrentValues(game);
     stage.speed.ChangeCanUseBoostEvent.Add(company, &logic::Profile::ChangeCanUseBoost);
     stage.speed.ChangeTimeForUseBoost.Add(company, &logic::Profile::ChangeTimeForUseBoost);
+    LinkSalesAfterLoad(game);
     stage.LogOutProfileEvent.Add(game, &Corvane::LogOutProfile);
     stage.SetupGame(company.canUseBoost, company.timeForUseBoost);
 }

@@ -2,6 +2,8 @@
 // company exists; an after-load step runs when the company is created or continued, before its clock starts.
 #pragma once
 
+#include <string>
+
 namespace corvane {
 
 class Corvane;
@@ -38,6 +40,15 @@ void LinkNotificationsAfterLoad(Corvane& game);
 void LinkImprovementsAfterLoad(Corvane& game);
 void LinkSettingsAfterLoad(Corvane& game);
 
+/// Parts of `LinkWorkshop` and its after-load step: a smartphone or the own system in production.
+void LinkProduction(Corvane& game);
+void LinkProductionAfterLoad(Corvane& game);
+/// What the two workshops' start buttons do: production begins, is paid for and occupies the team.
+void StartPhoneProduction(Corvane& game, const std::string& name);
+void StartOSProduction(Corvane& game, const std::string& osName);
+/// Parts of `LinkGame` and its after-load step: the smartphones on sale.
+void LinkSales(Corvane& game);
+void LinkSalesAfterLoad(Corvane& game);
 /// The end of `LinkWorkshop`: headphones, smart watches, televisions, laptops and VR headsets.
 void LinkFamilies(Corvane& game);
 /// Runs once the company's clock has started.

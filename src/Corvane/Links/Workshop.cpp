@@ -3,9 +3,12 @@
 namespace corvane {
 
 void LinkWorkshop(Corvane& game) {
+    LinkProduction(game);
     LinkFamilies(game);
 }
 
-void LinkWorkshopAfterLoad(Corvane&) {}
+void LinkWorkshopAfterLoad(Corvane& game) {
+    LinkProductionAfterLoad(game);
+}
 
 } // namespace corvane

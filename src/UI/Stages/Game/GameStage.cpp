@@ -8,6 +8,11 @@
 #include "UI/Stages/Game/GameCalendar.h"
 #include "UI/Stages/Game/GameCurrencies.h"
 #include "UI/Stages/Game/GameSpeed.h"
+#include "UI/Stages/Game/Production/DesignTechnologyBugsMiniBubbles.h"
+#include "UI/Stages/Game/Production/ProductRelease.h"
+#include "UI/Stages/Game/Production/ProductionCounters.h"
+#include "UI/Stages/Game/Production/ProductionProgress.h"
+#include "UI/Stages/Game/Sales/SalesCards.h"
 #include "UI/Stages/Game/StateBubbles.h"
 #include "UI/Stages/Workers/WorkersInOffice.h"
 
@@ -15,11 +20,16 @@ namespace corvane::ui {
 
 GameStage::GameStage()
     : currencies(Add<GameCurrencies>("currencies")), calendar(Add<GameCalendar>("calendar")),
-      speed(Add<GameSpeed>("speed")), stateBubbles(Add<StateBubbles>("stateBubbles")),
-      bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)), office(Add<WorkersInOffice>("office")) {
+      speed(Add<GameSpeed>("speed")), productionProgress(Add<ProductionProgress>("production")),
+      counters(Add<ProductionCounters>("counters")),
+      miniBubbles(Add<DesignTechnologyBugsMiniBubbles>("miniBubbles")),
+      release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")),
+      stateBubbles(Add<StateBubbles>("stateBubbles")), bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)),
+      office(Add<WorkersInOffice>("office")) {
     for (const char* screen :
          {"workshop", "improvements", "marketing", "company", "devices", "notifications", "shop", "settings"})
         menu.Add<Button>(screen);
+    miniBubbles.positions = [this](int level) { return office.DeskAnchors(level); };
     speed.PauseRequested.Add(*this, &GameStage::PauseGame);
 }
 

@@ -8,9 +8,14 @@
 namespace corvane::ui {
 
 class BonusBubbles;
+class DesignTechnologyBugsMiniBubbles;
 class GameCalendar;
 class GameCurrencies;
 class GameSpeed;
+class ProductionCounters;
+class ProductionProgress;
+class ProductRelease;
+class SalesCards;
 class StateBubbles;
 class WorkersInOffice;
 
@@ -55,6 +60,11 @@ public:
     GameCurrencies& currencies;
     GameCalendar& calendar;
     GameSpeed& speed;
+    ProductionProgress& productionProgress;
+    ProductionCounters& counters;
+    DesignTechnologyBugsMiniBubbles& miniBubbles;
+    ProductRelease& release;
+    SalesCards& sales;
     StateBubbles& stateBubbles;
     BonusBubbles& bonusBubbles;
     WorkersInOffice& office;

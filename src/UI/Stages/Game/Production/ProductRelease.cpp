@@ -51,8 +51,8 @@ void ProductRelease::BeginFamilyRelease(std::string_view familyKey, Action showR
     picture.Set(Illustration(familyKey));
 }
 
-void ProductRelease::ShowFamilyProduct(logic::ProductBase& product, const logic::ProductBase* previous,
-                                       bool notify) {
+void ProductRelease::ShowProduct(logic::ProductBase& product, const logic::ProductBase* previous,
+                                 bool notify) {
     SetTexts(product.ProductionCost(), product.productName, product.SellingPrice());
     ShowSalesInfo(product.accruedDesignPoints, previous ? previous->accruedDesignPoints : 0,
                   product.accruedTechnologyPoints, previous ? previous->accruedTechnologyPoints : 0, notify);
@@ -66,7 +66,7 @@ void ProductRelease::ShowReviews() {
 }
 
 void ProductRelease::CloseReviews() {
-    if (!customProductRelease_ && learningMode && learningMode->ActiveSelf())
+    if (!customProductRelease_ && InTutorial())
         TutorialReviewsClosedEvent();
     else
         PrepareSales();

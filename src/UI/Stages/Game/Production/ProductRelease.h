@@ -23,13 +23,18 @@ public:
     void ShowSalesInfo(float currentDesign, float earlyDesign, float currentTechnology, float earlyTechnology,
                        bool notify);
 
-    /// Opens the window for a device of one of the five other families. `previous` may be null.
+    /// Writes the product's texts and compares it with `previous`, which may be null.
+    void ShowProduct(logic::ProductBase& product, const logic::ProductBase* previous, bool notify);
+
+    /// Opens the window for a device of one of the five other families.
     template <class Family>
     void ShowFamilyRelease(typename Family::Product& product, const typename Family::Product* previous,
                            Action showReviews, Action startSales) {
         BeginFamilyRelease(Family::Key, std::move(showReviews), std::move(startSales));
-        ShowFamilyProduct(product, previous, !std::exchange(product.releaseInfoShown, true));
+        ShowProduct(product, previous, !std::exchange(product.releaseInfoShown, true));
     }
+
+    static bool InTutorial() { return learningMode && learningMode->ActiveSelf(); }
 
     void ShowReviews();
     void CloseReviews();
@@ -48,8 +53,7 @@ public:
 
     Event<> ShowSalesInfoEvent;
     Event<> ShowReviewsEvent;
-    /// A smartphone's reviews were closed while `Warning::learningMode` is active. The tutorial goes on, and
-    /// calls `PrepareSales` when it is ready.
+    /// A smartphone's reviews were closed in the tutorial, which calls `PrepareSales` when it is ready.
     Event<> TutorialReviewsClosedEvent;
     /// Comes just before `StartSalesActionEvent`, for those who clear the screen of the production.
     Event<> PrepareSalesEvent;
@@ -61,7 +65,6 @@ protected:
 
 private:
     void BeginFamilyRelease(std::string_view familyKey, Action showReviews, Action startSales);
-    void ShowFamilyProduct(logic::ProductBase& product, const logic::ProductBase* previous, bool notify);
 
     bool customProductRelease_ = false;
     Action customProductReviews_;
