@@ -11,17 +11,23 @@ StageFrame {
         bind: "menu"
         anchors.fill: parent
 
-        GridLayout {
+        ColumnLayout {
             anchors.fill: parent
-            columns: 6
-            rowSpacing: Theme.gap
-            columnSpacing: Theme.gap
+            spacing: Theme.gap
 
-            Door { bind: "workers"; Layout.columnSpan: 3; sprite: "workers"; titleKey: "company_workers"; hintKey: "company_workers_hint" }
-            Door { bind: "office"; Layout.columnSpan: 3; sprite: "offices"; titleKey: "company_office"; hintKey: "company_office_hint" }
-            Door { bind: "finances"; sprite: "finances"; titleKey: "company_finances"; hintKey: "company_finances_hint" }
-            Door { bind: "contracts"; sprite: "contracts"; titleKey: "company_contracts"; hintKey: "company_contracts_hint" }
-            Door { bind: "ranking"; sprite: "leaderboard"; titleKey: "company_ranking"; hintKey: "company_ranking_hint" }
+            RowLayout {
+                spacing: Theme.gap
+
+                Door { bind: "workers"; sprite: "workers"; titleKey: "company_workers"; hintKey: "company_workers_hint" }
+                Door { bind: "office"; sprite: "offices"; titleKey: "company_office"; hintKey: "company_office_hint" }
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                Door { bind: "finances"; sprite: "finances"; titleKey: "company_finances"; hintKey: "company_finances_hint" }
+                Door { bind: "contracts"; sprite: "contracts"; titleKey: "company_contracts"; hintKey: "company_contracts_hint" }
+                Door { bind: "ranking"; sprite: "leaderboard"; titleKey: "company_ranking"; hintKey: "company_ranking_hint" }
+            }
         }
     }
 }

@@ -11,13 +11,10 @@ Pressable {
     property alias hintKey: hint.key
     readonly property bool tall: height > 0.62 * width
 
-    Layout.columnSpan: 2
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.preferredWidth: 100 * Layout.columnSpan
 
     Panel { anchors.fill: parent; color: door.down ? Theme.raised : Theme.panel }
-    Glow { anchors.fill: picture }
 
     Picture {
         id: picture

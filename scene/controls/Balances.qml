@@ -6,7 +6,7 @@ Row {
 
     spacing: 6
 
-    AmountPill { bind: "/game/currencies/money"; kind: "money" }
-    AmountPill { bind: "/game/currencies/followers"; kind: "followers"; visible: parent.followers }
-    AmountPill { bind: "/game/currencies/research"; kind: "research" }
+    AmountPill { bind: "/balances/money"; kind: "money" }
+    AmountPill { bind: "/balances/followers"; kind: "followers"; visible: parent.followers }
+    AmountPill { bind: "/balances/research"; kind: "research" }
 }

@@ -33,7 +33,13 @@ Bound {
             width: parent.width - 32
             spacing: Theme.gap
 
-            Picture { width: parent.width; height: slot.badge + 50; sprite: "illustrations/" + (unreadable.shown ? "offline" : ["design", "offices", "production"][slot.number - 1]) + ".svg" }
+            Picture {
+                width: parent.width
+                height: slot.badge + 50
+                sprite: unreadable.shown ? "" : "illustrations/" + ["design", "offices", "production"][slot.number - 1] + ".svg"
+
+                Icon { visible: unreadable.shown; anchors.centerIn: parent; name: "report_problem"; size: 72; color: Theme.warning }
+            }
             Figure { key: unreadable.shown ? "savings_unreadable" : "savings_empty"; width: parent.width; lines: 2; align: Text.AlignHCenter; color: unreadable.shown ? Theme.warning : Theme.text }
             Caption { key: unreadable.shown ? "savings_unreadable_hint" : "savings_empty_hint"; width: parent.width; lines: 3; align: Text.AlignHCenter }
             Item { width: 1; height: 30 }

@@ -18,53 +18,70 @@ StageFrame {
         ColumnLayout { id: column; anchors { fill: parent; margins: Theme.margin; topMargin: 32 } spacing: 6 }
     }
 
-    component Setting: RowLayout {
+    component Setting: Item {
+        default property alias control: row.data
         property alias icon: glyph.name
         property alias key: caption.key
 
-        spacing: 10
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        Icon { id: glyph; Layout.leftMargin: 2; Layout.fillHeight: true; color: Theme.followers }
-        Label { id: caption; Layout.fillWidth: true; size: Theme.figureSize }
+        RowLayout {
+            id: row
+            anchors { fill: parent; leftMargin: 2 }
+            spacing: 10
+
+            Icon { id: glyph; color: Theme.followers }
+            Label { id: caption; Layout.fillWidth: true; size: Theme.figureSize }
+        }
+    }
+
+    component Rule: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.raised
     }
 
     component Link: Button {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 100
+        Layout.maximumHeight: 52
         lines: 2
     }
 
     GridLayout {
         anchors.centerIn: parent
         width: parent.width
-        height: Math.min(parent.height, 420)
+        height: Math.min(parent.height, 400)
         columns: 2
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 
         Section {
             key: "settings_general"
-            Layout.preferredHeight: 190
+            Layout.preferredHeight: 220
 
             Setting { icon: "language"; key: "settings_language"; Carousel { bind: "language"; implicitWidth: 190 } }
+            Rule {}
             Setting { icon: "music_note"; key: "settings_music"; Toggle { bind: "music" } }
+            Rule {}
             Setting { icon: "volume_up"; key: "settings_sounds"; Toggle { bind: "sounds" } }
         }
 
         Section {
             key: "settings_community"
-            Layout.preferredHeight: 190
+            Layout.preferredHeight: 220
 
             GridLayout {
                 columns: 2
                 rowSpacing: Theme.gap
                 columnSpacing: Theme.gap
 
-                Link { bind: "chat"; icon: "forum"; key: "settings_chat" }
-                Link { bind: "microblog"; icon: "alternate_email"; key: "settings_microblog" }
-                Link { bind: "videos"; icon: "ondemand_video"; key: "settings_videos" }
-                Link { bind: "channel"; icon: "send"; key: "settings_channel" }
+                CommunityLink { bind: "chat"; tint: Theme.research; icon: "forum"; key: "settings_chat" }
+                CommunityLink { bind: "microblog"; tint: Theme.followers; icon: "alternate_email"; key: "settings_microblog" }
+                CommunityLink { bind: "videos"; tint: Theme.badText; icon: "ondemand_video"; key: "settings_videos" }
+                CommunityLink { bind: "channel"; tint: Theme.goodText; icon: "send"; key: "settings_channel" }
             }
         }
 
@@ -75,6 +92,7 @@ StageFrame {
             Layout.fillHeight: true
             Layout.preferredWidth: 100
             Layout.preferredHeight: 110
+            Layout.minimumHeight: 108
 
             Panel { anchors.fill: parent }
 
@@ -105,9 +123,11 @@ StageFrame {
         Section {
             key: "settings_about"
             Layout.columnSpan: company.shown ? 1 : 2
-            Layout.preferredHeight: company.shown ? 110 : 90
+            Layout.preferredHeight: company.shown ? 110 : 70
+            Layout.minimumHeight: 84
 
             RowLayout {
+                Layout.alignment: Qt.AlignBottom
                 spacing: Theme.gap
 
                 Link { bind: "privacy"; icon: "security"; key: "settings_privacy" }

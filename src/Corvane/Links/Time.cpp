@@ -24,10 +24,13 @@ void LinkTime(Corvane& game) {
 }
 
 void LinkCurrency(Corvane& game) {
-    ui::GameCurrencies& counters = game.ui.game.currencies;
-    game.logic.OnMoneyPointsChangesEvent.Add(counters, &ui::GameCurrencies::MoneyPoints);
-    game.logic.OnFollowersPointsChangesEvent.Add(counters, &ui::GameCurrencies::FollowersPoints);
-    game.logic.OnEnhancePointsChangesEvent.Add(counters, &ui::GameCurrencies::EnhancePoints);
+    // The second set is never hidden, so that any screen can draw it in its header.
+    for (ui::GameCurrencies* counters :
+         {&game.ui.game.currencies, &game.ui.Add<ui::GameCurrencies>("balances")}) {
+        game.logic.OnMoneyPointsChangesEvent.Add(*counters, &ui::GameCurrencies::MoneyPoints);
+        game.logic.OnFollowersPointsChangesEvent.Add(*counters, &ui::GameCurrencies::FollowersPoints);
+        game.logic.OnEnhancePointsChangesEvent.Add(*counters, &ui::GameCurrencies::EnhancePoints);
+    }
 }
 
 } // namespace corvane

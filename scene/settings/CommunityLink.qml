@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+// A tile that leads out of the game. Once visited, it is faded and ticked.
+Pressable {
+    id: link
+
+    property color tint
+    property alias icon: glyph.name
+    property alias key: caption.key
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Panel { anchors.fill: parent; radius: Theme.controlRadius; color: Qt.lighter(Theme.raised, link.down ? 1.2 : 1) }
+    Icon { anchors { right: parent.right; top: parent.top; margins: 7 } name: link.interactable ? "open_in_new" : "check"; size: 13; color: Theme.secondary }
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
+        spacing: 10
+
+        Rectangle {
+            implicitWidth: 44
+            implicitHeight: 44
+            radius: 22
+            color: Qt.alpha(link.tint, 0.2)
+
+            Icon { id: glyph; anchors.centerIn: parent; size: 24; color: link.tint }
+        }
+        Figure { id: caption; Layout.fillWidth: true; size: 13; lines: 2 }
+    }
+}

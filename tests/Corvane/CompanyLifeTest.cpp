@@ -1,0 +1,161 @@
+#include "Logic/CorvaneLogic.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Savings/SavingsStage.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::test {
+
+namespace {
+
+struct CompanyLife : testing::Test, GameWorld {
+    void DeleteFirstSlot() {
+        Tap("saving/slots/0/filled/delete");
+        Tap("saving/slots/deletion/confirm");
+    }
+
+    const std::string file = logic::Savings::FileName(0);
+};
+
+TEST_F(CompanyLife, ANewCompanyIsOnDiskAtOnceWithItsFreeItems) {
+    Found(1, "Nimbus");
+    EXPECT_EQ(TextAt("game/currencies/money"), "50M");
+    EXPECT_EQ(TextAt("game/calendar/month") + TextAt("game/calendar/year"), "012010");
+
+    std::shared_ptr<logic::Profile> saved;
+    ASSERT_EQ(logic::Savings::LoadGame(1, saved), 0);
+    EXPECT_EQ(saved->companyName, "Nimbus");
+    EXPECT_TRUE(saved->products.headphonesWirelessOpened);
+    EXPECT_FALSE(files->Exists(file));
+}
+
+TEST_F(CompanyLife, ContinuingOpensTheFreeItemsAndEndsTheTeamBonus) {
+    Play("company.json", [](logic::Profile& old) {
+        old.products.headphonesWirelessOpened = old.products.switchLayoutScreenResolution10kOpened = false;
+        old.team.IncreaseBuff();
+    });
+    EXPECT_TRUE(Company().products.headphonesWirelessOpened);
+    EXPECT_TRUE(Company().products.switchLayoutScreenResolution10kOpened);
+    EXPECT_EQ(Company().team.teamParametersBuff, 1);
+}
+
+TEST_F(CompanyLife, BlankAndForbiddenNamesAreReplaced) {
+    resources->overrides["text/forbidden-names.txt"] = " , ,\r\n rotten ,, ПЛОХ\n";
+    const std::pair<std::string, std::string> cases[]{{"   ", "Company name"},
+                                                      {"SoROTTENly", "Censored"},
+                                                      {"Неплохо", "Censored"},
+                                                      {" Rot ten", " Rot ten"}};
+    for (const auto& [typed, kept] : cases) {
+        files->contents.clear();
+        Restart();
+        Found(0, typed);
+        EXPECT_EQ(Company().companyName, kept);
+    }
+}
+
+TEST_F(CompanyLife, OnlyOneCompanyStartsInAScene) {
+    Tap("main/play");
+    Game().ContinueProfile(2);
+    EXPECT_FALSE(Game().HasCompany());
+    Tap("saving/back");
+
+    Play();
+    Game().ContinueProfile(0);
+    Game().CreateProfile(0, "Other", 0, "Other", 0);
+    EXPECT_EQ(Company().companyName, "Aster");
+}
+
+TEST_F(CompanyLife, EveryVisitPaysOneSalaryAMonthAndLogOutKeepsTheProgress) {
+    Play();
+    for (int month = 2; month <= 4; ++month) {
+        int paydays = 0;
+        Game().logic.PaySalaryWorkersEvent += [&](std::int64_t) { ++paydays; };
+        Days(28);
+        Game().AddMoney(123);
+        const std::int64_t money = Company().moneyPoints;
+        LogOut();
+        EXPECT_TRUE(Shown("main"));
+        EXPECT_FALSE(Shown("logo"));
+        Continue();
+        EXPECT_EQ(paydays, 1);
+        EXPECT_EQ(Company().moneyPoints, money);
+        EXPECT_EQ(Company().CreationMonth(), month);
+    }
+}
+
+TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSeconds) {
+    system->FocusChanged(false);
+    EXPECT_EQ(Saves(), 0);
+    Play();
+    Tap("game/menu/company");
+    const int before = Saves();
+    for (const bool value : {false, true}) {
+        system->FocusChanged(value);
+        system->PauseChanged(value);
+    }
+    EXPECT_EQ(Saves() - before, 2);
+    Advance(19);
+    EXPECT_EQ(Saves() - before, 2);
+    Advance(17);
+    EXPECT_EQ(Saves() - before, 4);
+}
+
+TEST_F(CompanyLife, ACompanyDeletedAtGameOverIsNeverWrittenAgain) {
+    Play();
+    Game().DeleteProfileGameOver();
+    system->FocusChanged(false);
+    Tap("game/speed/play");
+    Advance(40);
+    LogOut();
+    EXPECT_FALSE(files->Exists(file));
+}
+
+TEST_F(CompanyLife, DeletingAsksFirstAndSparesOnlyTheKeptPreferences) {
+    Play();
+    LogOut();
+    Prefs().SetString("AccessToken", "token");
+    Tap("main/play");
+    Tap("saving/slots/0/filled/delete");
+    Tap("saving/slots/deletion/cancel");
+    EXPECT_TRUE(files->Exists(file));
+
+    DeleteFirstSlot();
+    EXPECT_FALSE(files->Exists(file));
+    EXPECT_TRUE(Shown("saving/slots/0/empty"));
+    EXPECT_EQ(Prefs().GetString("AccessToken"), "token");
+    EXPECT_FALSE(Prefs().HasKey("LastMoneyPoints"));
+}
+
+TEST_F(CompanyLife, TheCardsTellOfAFailedDeletionAndAnUnreadableFile) {
+    Play();
+    LogOut();
+    files->contents[logic::Savings::FileName(1)] = "{ torn";
+    Tap("main/play");
+    EXPECT_TRUE(Shown("saving/slots/1/unreadable"));
+    EXPECT_FALSE(Shown("saving/slots/2/unreadable"));
+
+    files->failing = true;
+    DeleteFirstSlot();
+    EXPECT_TRUE(Shown("saving/slots/0/filled"));
+}
+
+TEST_F(CompanyLife, MoneySaturatesAndPointsStopAtZero) {
+    constexpr auto Most = std::numeric_limits<std::int64_t>::max();
+    Play();
+    Game().AddMoney(Most);
+    EXPECT_EQ(Company().moneyPoints, logic::CorvaneLogic::MaxMoney);
+    Game().AddEnhance(999.9f);
+    EXPECT_EQ(TextAt("game/currencies/research"), "999");
+
+    for (int i = 0; i < 3; ++i)
+        Game().PayInMoneyAndEnhance(Most, 400);
+    EXPECT_LT(Company().moneyPoints, -Most / 2);
+    EXPECT_EQ(Company().enhancePoints, 0);
+    EXPECT_EQ(TextAt("game/currencies/money"), "0");
+    EXPECT_EQ(Prefs().GetString("LastMoneyPoints"), "0");
+}
+
+} // namespace
+
+} // namespace corvane::test
