@@ -4,16 +4,16 @@
 // A name in place of a number reads that parameter of the material, or else its entry in `neutral`.
 const finishes = {
     //                              metal rough coat  sheen          grain  across  along  weave
-    Plastic:  { shader: "surface", look: [0,    0.55, 0.1,  0.5],  detail: [0.02, 400, 400, 0] },
-    Metal:    { shader: "surface", look: [0.9,  0.42, 0,    0],    detail: [0.09, 330, 3,   0] },
-    Glass:    { shader: "surface", look: [0.5,  0.5,  1.5,  0],    detail: [0,    1,   1,   0] },
+    Plastic:  { shader: "surface", look: [0.1,  0.45, 0,    1.1],  detail: [0.02, 400, 400, 0] },
+    Metal:    { shader: "surface", look: [0.9,  0.42, 0,    0],    detail: [0.06, 380, 3,   0] },
+    Glass:    { shader: "surface", look: [0.45, 0.6,  2.2,  0],    detail: [0,    1,   1,   0] },
     Ceramic:  { shader: "surface", look: [0,    0.2,  1,    0],    detail: [0,    1,   1,   0] },
     Carbon:   { shader: "surface", look: [0.6,  0.45, 0.7,  0],    detail: [0,    1,   1,   1] },
-    Titanium: { shader: "surface", look: [0.85, 0.7,  0,    0.9],  detail: [0.13, 8,   260, 0] },
+    Titanium: { shader: "surface", look: [0.9,  0.58, 0,    0.9],  detail: [0.06, 260, 260, 0] },
     Chrome:   { shader: "surface", look: [1,    0.1,  0.5,  0],    detail: [0,    1,   1,   0] },
     Rubber:   { shader: "surface", look: [0,    1,    0,    0.3],  detail: [0.03, 300, 300, 0] },
     Paper:    { shader: "surface", look: [0,    1,    0,    0],    detail: [0.07, 190, 120, 0] },
-    Leather:  { shader: "surface", look: [0.1,  0.7,  0,    0.7],  detail: [0.3,  75,  75,  0] },
+    Leather:  { shader: "surface", look: [0.25, 0.62, 0,    0.5],  detail: [0.15, 120, 120, 0] },
     Fabric:   { shader: "surface", look: [0,    1,    0,    0.8],  detail: [0.2,  200, 200, 0.35] },
     Grille:   { shader: "surface", look: [0.6,  0.6,  0,    0],    detail: [0,    1,   1,   -1] },
     Lens:     { shader: "lens" },

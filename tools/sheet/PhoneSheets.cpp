@@ -82,7 +82,7 @@ void PhoneCameras(Sheet& sheet) {
     for (int cell = 0; cell < 36; ++cell) {
         const int style = cell / 6;
         const int count = cell % 6;
-        Phone& phone = AddHighest(sheet, fmt::format("Style {}, {} lenses", style + 1, count + 1), style + 1);
+        Phone& phone = AddHighest(sheet, fmt::format("Style {}, count {}", style + 1, count + 1), style + 1);
         phone.ChangeCaseWidth(0);
         phone.ChangePrimaryCamera(count, style, count > 0, count % 3 == 2);
         phone.ChangePositionPrimaryCamera(0);

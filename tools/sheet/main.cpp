@@ -96,7 +96,9 @@ int main(int argc, char** argv) try {
     QGuiApplication application(argc, argv);
     platform::GameWindow::RegisterTypes();
 
-    Runtime runtime(platform::DesktopServices(folder.path().toStdString(), {}));
+    PlatformServices services = platform::DesktopServices(folder.path().toStdString(), {});
+    services.seed = 3;
+    Runtime runtime(std::move(services));
     data::CorvaneData data;
     data.Init();
     runtime.LoadScene([] { return std::make_unique<sheet::Sheet>(); });

@@ -27,10 +27,10 @@ void MAIN()
 
     vec3 normal = normalize(facing);
     vec3 eye = normalize(toEye);
-    vec3 ray = normalize(reflect(-eye, normal) + 0.2 * vec3(place.xy, 0.0));
-    float sweep = ray.x + 0.42 * ray.y;
-    float glare = smoothstep(0.81, 0.83, sweep) * (1.0 - smoothstep(0.7, 1.15, sweep))
-                + smoothstep(-0.9, -0.4, sweep) * (1.0 - smoothstep(-0.39, -0.37, sweep));
+    vec3 ray = normalize(reflect(-eye, normal) + 0.36 * vec3(place.xy, 0.0));
+    float sweep = abs(ray.x + 0.36 * ray.y);
+    float glare = smoothstep(0.895, 0.905, sweep) * (1.0 - smoothstep(0.8, 1.2, sweep))
+                + smoothstep(0.395, 0.405, sweep) * (1.0 - smoothstep(0.3, 0.7, sweep));
     float grazing = pow(1.0 - clamp(dot(normal, eye), 0.0, 1.0), 3.0);
     FRAGCOLOR = vec4(mix(clamp(color, 0.0, 1.0), vec3(0.9, 0.93, 1.0), 0.14 * glare + 0.3 * grazing), 1.0);
 }

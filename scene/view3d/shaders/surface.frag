@@ -36,36 +36,38 @@ float twill(vec2 at, float lean)
     return mix(thread, 0.5, smoothstep(0.4, 1.2, max(perPixel.x, perPixel.y)));
 }
 
-float band(float at, float from, float to, float blur)
+// A lamp that starts at `edge` and fades over `breadth`. Blur spreads the same light further.
+float lamp(float at, float edge, float breadth, float blur)
 {
-    return smoothstep(from - blur, from + blur, at) - smoothstep(to - blur, to + blur, at);
+    float fade = clamp(1.0 - (at - edge) / (breadth + blur), 0.0, 1.0);
+    return smoothstep(edge - blur, edge + 0.5 * blur, at) * fade * fade * (3.0 - 2.0 * fade) * (breadth + 0.5 * blur) / (breadth + blur);
 }
 
-// The soft boxes: a broad one to the left, a strip to the right, one overhead, and two coloured rims behind.
+// The soft boxes: one to the left, two strips to the right, one overhead, and two coloured rims behind.
+// Each is brightest at one edge, so that a mirror shows a line and a gradient rather than a flat patch.
 vec3 lamps(vec3 ray, float blur)
 {
-    float sweep = ray.x + 0.42 * ray.y;
+    float sweep = ray.x + 0.36 * ray.y;
     float ahead = smoothstep(-0.25, 0.25 + blur, ray.z) * smoothstep(-0.95, -0.1, ray.y);
-    float front = band(sweep, -0.9, -0.38, blur) * (1.5 + 0.9 * sweep)
-                + band(sweep, 0.44, 0.82, blur) * max(2.5 - 2.3 * sweep, 0.3)
-                + band(sweep, -0.02, 0.06, blur) * 0.6;
-    float overhead = smoothstep(0.62 - blur, 0.75 + blur, ray.y) * 2.2;
-    float rim = (1.0 - smoothstep(-0.3, 0.3, ray.z)) * band(abs(ray.x), 0.45, 0.92, blur + 0.05);
-    return vec3(1.0, 0.98, 0.95) * (1.5 * front * ahead + overhead)
-         + rim * mix(vec3(0.7, 1.1, 1.6), vec3(1.5, 1.3, 1.3), step(0.0, ray.x));
+    float front = lamp(-sweep, 0.42, 0.5, blur) * 2.4 + lamp(sweep, 0.4, 0.24, blur) * 2.6
+                + lamp(sweep, 0.9, 0.3, blur) * 2.4 + lamp(-sweep, -0.04, 0.2, blur) * 1.6;
+    float overhead = smoothstep(0.6 - blur, 0.72 + blur, ray.y) * 2.6;
+    float rim = (1.0 - smoothstep(-0.3, 0.2, ray.z)) * lamp(-abs(ray.x), -0.97, 0.5, blur + 0.03) * 2.2;
+    return vec3(1.0, 0.99, 0.98) * (front * ahead + overhead)
+         + rim * mix(vec3(0.6, 0.95, 1.4), vec3(1.3, 1.1, 1.1), step(0.0, ray.x));
 }
 
 vec3 room(vec3 direction)
 {
-    return mix(vec3(0.07, 0.08, 0.12), vec3(0.3, 0.33, 0.42), 0.5 + 0.5 * direction.y);
+    return mix(vec3(0.05, 0.06, 0.1), vec3(0.3, 0.33, 0.42), 0.5 + 0.5 * direction.y);
 }
 
 vec3 diffuseLight(vec3 normal)
 {
-    float key = max(dot(normal, vec3(-0.42, 0.5, 0.76)), 0.0);
-    float fill = max(dot(normal, vec3(0.75, 0.15, 0.64)), 0.0);
-    float falloff = 1.0 + 0.2 * clamp(place.y - 0.3 * place.x, -1.5, 1.0);
-    return room(normal) * 0.7 + (key * vec3(0.66, 0.64, 0.6) + fill * vec3(0.36, 0.38, 0.42)) * falloff;
+    float key = max(dot(normal, vec3(0.3, 0.55, 0.78)), 0.0);
+    float fill = max(dot(normal, vec3(-0.7, 0.3, 0.65)), 0.0);
+    float falloff = 1.0 + 0.32 * clamp(place.y + 0.2 * place.x, -1.5, 0.9);
+    return room(normal) * 0.6 + (key * vec3(0.72, 0.7, 0.67) + fill * vec3(0.24, 0.27, 0.33)) * falloff;
 }
 
 void MAIN()
@@ -76,25 +78,29 @@ void MAIN()
     vec2 onSurface = side.z > max(side.x, side.y) ? ownPlace.xy : side.x > side.y ? ownPlace.zy : ownPlace.xz;
 
     // The lamps are near, so even a flat face sees them move across it.
-    vec3 ray = normalize(reflect(-eye, normal) + 0.2 * vec3(place.xy, 0.0));
+    vec3 ray = normalize(reflect(-eye, normal) + 0.36 * vec3(place.xy, 0.0));
     vec3 albedo = tint.rgb * tint.rgb * (0.75 + 0.25 * tint.rgb);
-    albedo = mix(albedo, vec3(dot(albedo, vec3(0.3, 0.4, 0.3)) + 0.05), 0.45 * look.x * look.w);
+    albedo = mix(albedo, vec3(dot(albedo, vec3(0.25, 0.3, 0.2)) + 0.03), 0.45 * look.x * look.w);
     albedo *= 1.0 + detail.x * 2.0 * grain(onSurface * detail.yz);
 
     float carbon = step(0.9, detail.w);
-    float weave = twill(onSurface * mix(110.0, 44.0, carbon), 0.2 * ray.x);
-    albedo = mix(albedo, mix(2.0 * albedo, 0.5 * albedo + 0.06, carbon) * weave, max(detail.w, 0.0));
+    float weave = twill(onSurface * mix(110.0, 52.0, carbon), 0.2 * ray.x);
+    albedo = mix(albedo, mix(2.0 * albedo, 0.28 * albedo + 0.045, carbon) * weave, max(detail.w, 0.0));
     float hole = 1.0 - smoothstep(0.22, 0.4, length(fract(onSurface * 70.0) - 0.5));
     albedo *= 1.0 - hole * max(-detail.w, 0.0);
 
-    float grazing = pow(1.0 - clamp(dot(normal, eye), 0.0, 1.0), 4.0);
-    vec3 blurred = lamps(ray, 0.02 + 0.75 * look.y * look.y + 0.1 * look.y) + room(ray);
-    vec3 sharp = lamps(ray, 0.012) + room(ray);
-    vec3 gloss = mix(vec3(0.05 * (1.0 - look.y)), (albedo + 0.012) * 0.8, look.x);
+    // A bevel a pixel wide mirrors half the studio at once; unblurred, it would glitter.
+    float bend = min(length(fwidth(normal)), 0.6);
+    // Edges flare at a glancing angle; flat faces do less, to keep their colour as they turn away.
+    float slant = 1.0 - clamp(dot(normal, eye), 0.0, 1.0);
+    float grazing = slant * slant * slant * mix(0.4, 1.0, min(12.0 * bend, 1.0));
+    vec3 blurred = lamps(ray, 0.015 + bend + look.y * (0.12 + 0.5 * look.y)) + room(ray) * (1.0 + look.y);
+    vec3 sharp = lamps(ray, 0.008 + bend) + 0.3 * room(ray);
+    vec3 gloss = mix(vec3(0.06 * look.y * (1.0 - look.y)), 0.66 * albedo + 0.012, look.x);
 
-    vec3 light = albedo * diffuseLight(normal) * (1.0 - 0.8 * look.x)
-               + blurred * (gloss + grazing * (0.12 * look.w + 0.2 * look.x))
-               + sharp * look.z * (0.022 + 0.4 * grazing);
+    vec3 light = albedo * diffuseLight(normal) * (1.0 - 0.82 * look.x)
+               + blurred * (gloss + grazing * (0.3 * look.w + 0.15 * look.x))
+               + sharp * look.z * (0.012 + 0.05 * albedo.g + 0.4 * grazing);
 
     // Highlights roll off to white rather than clip.
     light += 0.1 * max(max(light.r, max(light.g, light.b)) - 0.9, 0.0);

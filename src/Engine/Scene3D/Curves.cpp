@@ -33,11 +33,12 @@ Outline RoundedRectangle(float width, float height, float radius, int segments) 
     const float x = width / 2 - radius;
     const float y = height / 2 - radius;
     const Vector2 centres[] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
-    Outline outline;
-    for (int corner = 0; corner < 4; ++corner)
-        for (int step = 0; step <= segments; ++step)
-            outline.push_back(centres[corner] +
-                              OnCircle(90 * (float(corner) + float(step) / float(segments))) * radius);
+    Outline outline(4 * (segments + 1));
+    for (int step = 0; step <= segments; ++step) {
+        Vector2 spoke = OnCircle(90 * float(step) / float(segments)) * radius;
+        for (int corner = 0; corner < 4; ++corner, spoke = {-spoke.y, spoke.x})
+            outline[corner * (segments + 1) + step] = centres[corner] + spoke;
+    }
     return outline;
 }
 

@@ -29,9 +29,10 @@ void Mesh::AddTriangle(Triangle triangle, int slot) {
 Mesh& Mesh::operator+=(const Mesh& other) {
     const auto first = std::uint32_t(vertices.size());
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (int slot = 0; slot < int(other.triangles.size()); ++slot)
+    triangles.resize(std::max(triangles.size(), other.triangles.size()));
+    for (std::size_t slot = 0; slot < other.triangles.size(); ++slot)
         for (const auto& [a, b, c] : other.triangles[slot])
-            AddTriangle({first + a, first + b, first + c}, slot);
+            triangles[slot].push_back({first + a, first + b, first + c});
     return *this;
 }
 

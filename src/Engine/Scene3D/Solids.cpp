@@ -187,10 +187,16 @@ Mesh Tube(const Path& path, float radius) {
 }
 
 Mesh Lens(float radius, float height, int barrelSlot, int glassSlot) {
-    const float glass = radius * 0.86f;
-    const float top = height * 0.92f;
-    const Mesh barrel = Ring(radius, radius * 0.82f, height, radius * 0.07f).Moved({0, 0, height / 2});
-    return barrel.InSlot(barrelSlot) + Lathe({{0, 0}, {glass, 0}, {glass, top}, {0, top}}).InSlot(glassSlot);
+    const float rim = radius * 0.06f;
+    const float glass = radius * 0.82f;
+    const float top = height - rim / 2;
+    const Mesh barrel = Lathe({{0, 0},
+                               {radius, 0},
+                               {radius, height - rim},
+                               {radius - rim, height},
+                               {glass + rim, height},
+                               {glass, top}});
+    return barrel.InSlot(barrelSlot) + Plate(Circle(glass, 32)).Moved({0, 0, top}).InSlot(glassSlot);
 }
 
 Mesh Plate(const Outline& outline) {

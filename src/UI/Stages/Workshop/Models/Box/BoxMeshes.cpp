@@ -41,7 +41,7 @@ Mesh LiddedBox(Vector3 size) {
 /// Two rounded halves on a gilt neck, with a gilt border and a ribbon to lift the lid by.
 Mesh Casket(Vector3 size) {
     const Mesh border =
-        Sweep(RoundedRectangle(0.011f, 0.006f, 0.002f, 1),
+        Sweep(RoundedRectangle(0.016f, 0.004f, 0.001f, 1),
               ToPath(RoundedRectangle(size.x - 0.11f, size.y - 0.11f, 0.05f)), {.loop = true});
     const Mesh ribbon = Sweep(RoundedRectangle(0.008f, 0.13f, 0.003f, 1), Arc({0.03f, 0.13f}, 0, 180, 12));
     return Layer(size, 0, 0.42f, 0, 0.09f, 0.028f) + Layer(size, 0.56f, 1, 0, 0.09f, 0.028f) +
@@ -77,7 +77,7 @@ Mesh Box(int style, const ShapedObject::Shapes& shapes) {
 }
 
 MeshObject::Materials BoxMaterials(int style) {
-    const Material gilt{Finish::Chrome, Color::Rgb(240, 196, 110)};
+    const Material gilt{Finish::Chrome, Color::Rgb(226, 176, 84)};
     const Material card{Finish::Paper, Color::Rgb(232, 230, 224)};
     const char* covers[Styles] = {"models/box-budget.svg", "models/box-ordinary.svg",
                                   "models/box-premium.svg"};

@@ -28,8 +28,8 @@ void BoxPartsPositions::SwitchBox(int index) {
 void BoxPartsPositions::PlaceCharger() {
     const float side =
         SmallestHalfWidth + CurrentBox().BlendShapeWeight(BoxShape::Width) * BoxMeshes::MovementFactorX;
-    adapter.SetLocalPosition({-side - 0.29f, 0, 0.15f});
-    cable.SetLocalPosition({side + 0.3f, 0, 0.15f});
+    adapter.SetLocalPosition({-side - 0.29f, 0, 0.2f});
+    cable.SetLocalPosition({side + 0.33f, 0, 0.2f});
 }
 
 } // namespace corvane::ui

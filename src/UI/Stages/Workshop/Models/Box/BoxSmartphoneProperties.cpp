@@ -8,7 +8,7 @@ namespace corvane::ui {
 
 namespace {
 
-const Staging BoxStaging{{{0, 0.9f, 0}, {2.35f, 2.45f}, 12}, 26, -0.06f, {2.5f, 1.3f}};
+const Staging BoxStaging{{{0, 0.88f, 0}, {2.4f, 2.45f}, 12}, 26, -0.06f, {2.5f, 1.3f}};
 const Weights Sizes = Weights::Even(7, 0, 100);
 
 void ShowChargerPart(VariantObject& part, int level) {

@@ -14,7 +14,7 @@ namespace {
 
 using Design = data::SmartphoneProperties<int>;
 
-const Staging PhoneStaging{{{0, -0.03f, 0}, {2.05f, 2.3f}, 6}, -20, -0.92f, {1.25f, 0.85f}};
+const Staging PhoneStaging{{{0, -0.05f, 0}, {2.05f, 2.32f}, 6}, -20, -0.88f, {1.15f, 0.8f}};
 /// From the front view to the back view: far enough that the two never touch as they turn.
 const Vector3 ToBackView{-0.9f, 0, -0.42f};
 

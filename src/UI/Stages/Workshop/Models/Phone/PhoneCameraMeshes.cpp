@@ -32,6 +32,8 @@ Cells Columns(int count) {
 }
 
 Cells Square(int count) {
+    if (count == 3)
+        return {{0, 0}, {0, -1}, {0.9f, -0.5f}};
     return count == 2 ? Cells{{0, 0}, {0.75f, -0.75f}} : Grid(count, count > 4 ? 3 : std::min(count, 2));
 }
 
@@ -65,7 +67,7 @@ struct Style {
 };
 
 const Style Styles[PrimaryStyles] = {
-    {Columns, Base::None, Case, {0.3f, 0.46f}, 0.14f},
+    {Columns, Base::None, Case, {0.3f, 0.46f}, 0.165f},
     {Columns, Base::Capsule, Black, {0.3f, 0.46f}, 0.13f},
     {Square, Base::Tile, Case, {0.31f, 0.31f}, 0.17f},
     {Wheel, Base::Disc, Black, {0.32f, 0.32f}, 0.18f},
@@ -103,14 +105,13 @@ Layout Arrange(const Style& style, int count) {
     return {cells, pitch, size * pitch};
 }
 
-Mesh BasePlate(const Style& style, const Layout& layout, float height) {
-    if (style.base == Base::None)
-        return {};
+Mesh BasePlate(const Style& style, const Layout& layout, float ground, float height) {
     const float corner =
         style.base == Base::Disc ? 1 : layout.pitch * (style.base == Base::Tile ? 0.55f : 0.625f);
     const int rim = style.base == Base::Disc ? Chrome : Frame;
     return RoundedSlab(
-        {{layout.size.x, layout.size.y, 2 * height}, corner, 0.007f, rim, rim, style.baseSlot});
+               {{layout.size.x, layout.size.y, 2 * height}, corner, 0.007f, rim, rim, style.baseSlot}) +
+           ContactShadow(layout.size, corner).Moved({0, 0, ground});
 }
 
 Mesh Flashlight(float radius, float height) {
@@ -127,25 +128,34 @@ Mesh Telephoto(float radius, float height) {
                .InSlot(Optics);
 }
 
+/// The lenses come first, then the telephoto, then the flash. They sink into black glass and tower over the
+/// rest.
+Mesh Piece(const Style& style, PrimaryCameraKit kit, int cell, float radius, float floor) {
+    const bool sunk = style.baseSlot == Black;
+    const float top = floor + (sunk ? 0.005f : 0.019f);
+    if (cell >= kit.lenses)
+        return kit.telephoto && cell == kit.lenses ? Telephoto(radius, top)
+                                                   : Flashlight(radius, floor + 0.004f);
+    if (sunk)
+        return Lens(radius, top, Chrome, Optics);
+    return Lens(radius, top, Frame, Optics) +
+           ContactShadow({2 * radius, 2 * radius}, radius).Moved({0, 0, floor});
+}
+
 } // namespace
 
 Mesh PrimaryCamera(int styleIndex, PrimaryCameraKit kit) {
     const bool raised = styleIndex >= FirstRaisedStyle;
     const Style& style = Styles[styleIndex];
     const Layout layout = Arrange(style, kit.lenses + kit.telephoto + kit.flashlight);
-    const float floor = (raised ? PedestalHeight * 1.25f : 0) + (style.base == Base::None ? 0 : 0.013f);
-    const float top = floor + (style.baseSlot == Black ? 0.005f : 0.019f);
-    const float radius = layout.pitch * 0.455f;
+    // High enough to clear the pedestal at the smallest scale too.
+    const float ground = raised ? PedestalHeight * 1.25f : 0;
+    const float floor = ground + (style.base == Base::None ? 0 : 0.013f);
 
-    Mesh block = BasePlate(style, layout, floor);
-    for (int cell = 0; cell < int(layout.cells.size()); ++cell) {
-        const bool isTelephoto = kit.telephoto && cell == kit.lenses;
-        const Mesh piece = cell < kit.lenses
-                               ? Lens(radius, top, style.baseSlot == Black ? Chrome : Frame, Optics)
-                           : isTelephoto ? Telephoto(radius, top)
-                                         : Flashlight(radius, floor + 0.004f);
-        block += piece.Moved({layout.cells[cell].x, layout.cells[cell].y, 0});
-    }
+    Mesh block = style.base == Base::None ? Mesh() : BasePlate(style, layout, ground, floor);
+    for (int cell = 0; cell < int(layout.cells.size()); ++cell)
+        block += Piece(style, kit, cell, layout.pitch * 0.455f, floor)
+                     .Moved({layout.cells[cell].x, layout.cells[cell].y, 0});
     // A block on the body hangs from a fixed line, so that it clears the top edge at every scale.
     return block.Moved({0, raised ? -0.06f : 0.105f - layout.size.y / 2, 0}).Rotated(180, AxisY);
 }

@@ -68,7 +68,19 @@ Mesh Stroke(const ShapedObject::Shapes& shapes) {
 Mesh Pedestal(const ShapedObject::Shapes& pedestal) {
     const PhoneShape body{.corner = pedestal[PedestalShape::Corner], .width = pedestal[PedestalShape::Width]};
     const Vector3 size(2 * (body.HalfWidth() - 0.038f), 0.41f, 2 * PedestalHeight);
-    return RoundedSlab({size, Lerp(0.03f, 0.11f, body.corner), 0.011f, Frame}).Moved({0, -0.27f, 0});
+    const float corner = Lerp(0.03f, 0.11f, body.corner);
+    const Mesh slab = RoundedSlab({size, corner, 0.011f, Frame});
+    return (slab + ContactShadow({size.x - 0.016f, size.y}, corner))
+        .Moved({0, -0.27f, 0})
+        .Rotated(180, AxisY);
+}
+
+Mesh ContactShadow(Vector2 size, float corner) {
+    Mesh layers;
+    for (const float spread : {0.002f, 0.005f, 0.008f})
+        layers += Plate(RoundedRectangle(size.x + 2 * spread, size.y + 2 * spread, corner + spread, 8))
+                      .Moved({0, -1.2f * spread, 0.0005f});
+    return layers.InSlot(Shade);
 }
 
 } // namespace corvane::ui::PhoneMeshes

@@ -30,6 +30,9 @@ Mesh Stroke(const ShapedObject::Shapes& body);
 /// Hangs from the body's top edge at y = 0, and faces the back.
 Mesh Pedestal(const ShapedObject::Shapes& pedestal);
 
+/// The soft shadow that a raised piece casts on the surface at z = 0.
+Mesh ContactShadow(Vector2 size, float corner);
+
 Mesh CenterButton(int level);
 Mesh Speaker(int level);
 Mesh LockButton(int level);

@@ -22,7 +22,7 @@ constexpr float Up = MovementFactorYTop;
 constexpr float Down = -MovementFactorYBottom;
 constexpr float Forth = MovementFactorZ;
 
-const Material BlackGlass{Finish::Ceramic, Color::Rgb(5, 5, 8)};
+const Material BlackGlass{Finish::Ceramic, Color::Rgb(8, 8, 12)};
 
 /// In the order of `PhoneSlot`. The case and the frame are painted later.
 MeshObject::Materials PartMaterials() {
@@ -32,7 +32,8 @@ MeshObject::Materials PartMaterials() {
             {Finish::Lens, Color::Rgb(70, 90, 220)},
             {Finish::Ceramic, Color::Rgb(255, 246, 222)},
             {Finish::Grille, Color::Rgb(70, 72, 80)},
-            {Finish::Chrome, Color::Rgb(215, 218, 226)}};
+            {Finish::Chrome, Color::Rgb(190, 194, 204)},
+            {Finish::Print, {0, 0, 0.03f, 0.13f}}};
 }
 
 MeshObject::Materials DisplayMaterials() {

@@ -28,7 +28,7 @@ ScreenArea::ScreenArea(const ShapedObject::Shapes& display) {
     middle = body.Middle();
     // Near the body's own corners the screen must be at least this round to stay inside them.
     const float tightest = body.FaceCorner() - (Rim + side + end + std::sqrt(2 * side * end));
-    corner = Lerp(std::max(tightest, 0.012f), 0.165f, display[Corner]);
+    corner = Lerp(std::max(tightest, 0.012f), std::max(tightest + 0.02f, 0.135f), display[Corner]);
 }
 
 } // namespace corvane::ui

@@ -32,7 +32,7 @@ enum : int { Corner, Width };
 
 /// The material slots of all parts. The display has its screen in place of the frame.
 namespace PhoneSlot {
-enum : int { Case, Frame, Black, Optics, Flash, Grille, Chrome, Screen = Frame };
+enum : int { Case, Frame, Black, Optics, Flash, Grille, Chrome, Shade, Screen = Frame };
 }
 
 /// How far the body's surfaces, and the parts on them, move for each unit of weight.
@@ -58,7 +58,7 @@ struct PhoneShape {
     float Middle() const { return (Top() + Bottom()) / 2; }
     constexpr float HalfDepth() const { return 0.035f + 100 * MovementFactorZ * thickness; }
     float CornerRadius() const { return 0.045f + 0.115f * corner; }
-    float Bevel() const { return 0.008f + 0.026f * rounded; }
+    float Bevel() const { return 0.012f + 0.022f * rounded; }
 
     /// The flat part of the front and of the back, inside the bevel.
     Vector2 FaceSize() const { return {2 * (HalfWidth() - Bevel()), Top() - Bottom() - 2 * Bevel()}; }
