@@ -1,0 +1,88 @@
+#include "UI/Stages/Improvements/ImprovementsStage.h"
+
+#include "Engine/Numbers.h"
+#include "Services/Functions.h"
+
+namespace corvane::ui {
+
+/// A family's card on the menu, which says how far its research has come and what can be afforded.
+class ImprovementsStage::Entry : public Button {
+public:
+    Entry(ImprovementBranch& target, std::string key) : branch(target) { caption.Localize(std::move(key)); }
+
+    void Refresh() {
+        progress_.Set(branch.Progress());
+        percent_.Set(std::to_string(FloorToInt(progress_.Value() * 100)) + " %");
+        affordable_.Show(branch.AffordableRows());
+    }
+
+    ImprovementBranch& branch;
+    LocalizedText& caption = Add<LocalizedText>("caption");
+
+private:
+    Bar& progress_ = Add<Bar>("progress");
+    Text& percent_ = Add<Text>("percent");
+    AffordableCount& affordable_ = AddHidden<AffordableCount>("affordable");
+};
+
+ImprovementsStage::ImprovementsStage()
+    : Headphones(AddHidden<HeadphonesImprovementsStage>("headphones")),
+      SmartWatch(AddHidden<SmartWatchImprovementsStage>("smartwatch")),
+      Television(AddHidden<TelevisionImprovementsStage>("television")),
+      Laptop(AddHidden<LaptopImprovementsStage>("laptop")), VR(AddHidden<VRImprovementsStage>("vr")),
+      SmartphoneImprovementsLayout(AddPhonePage("layout", "improvements_layout", "smartphone")),
+      SmartphoneImprovementsCameras(AddPhonePage("cameras", "family_cameras", "photo_camera")),
+      SmartphoneImprovementsDesign(AddPhonePage("design", "family_design", "palette")),
+      SmartphoneImprovementsOS(
+          Smartphone.AddPage<SmartphoneImprovementsOSPage>("os", "improvements_system", "apps")),
+      SmartphoneImprovementsOthers(AddPhonePage("others", "improvements_parts", "memory")),
+      SmartphoneImprovementsPackage(AddPhonePage("packaging", "phone_box", "inventory_2")),
+      SmartphoneImprovementsOSParameters(AddPhonePage("ownOS", "phone_own_os", "widgets")) {
+    AddEntry(Smartphone, "improvements_smartphone");
+    AddEntry(Headphones, "improvements_headphones");
+    AddEntry(SmartWatch, "improvements_smartwatch");
+    AddEntry(Television, "improvements_television");
+    AddEntry(Laptop, "improvements_laptop");
+    AddEntry(VR, "improvements_vr");
+}
+
+SmartphoneImprovementsPage& ImprovementsStage::AddPhonePage(std::string_view name, std::string_view caption,
+                                                            std::string_view icon) {
+    return Smartphone.AddPage<SmartphoneImprovementsPage>(name, caption, icon, name);
+}
+
+void ImprovementsStage::AddEntry(ImprovementBranch& branch, std::string caption) {
+    Entry& entry = Branch.Add<Entry>(branch.Name(), branch, std::move(caption));
+    entry.Clicked += [this, &branch] { Show(&branch); };
+    entries_.push_back(&entry);
+}
+
+void ImprovementsStage::OnEnable() {
+    OnEnabledImproveEvent();
+    Show(nullptr);
+}
+
+bool ImprovementsStage::StepBack() {
+    if (Branch.ActiveSelf())
+        return false;
+    Show(nullptr);
+    return true;
+}
+
+void ImprovementsStage::Show(const ImprovementBranch* branch) {
+    title_.Localize("game_improvements");
+    for (Entry* entry : entries_) {
+        entry->branch.Activity(&entry->branch == branch);
+        entry->Refresh();
+        if (&entry->branch == branch)
+            title_.Localize(entry->caption.Key());
+    }
+    Branch.SetActive(!branch);
+}
+
+void ImprovementsStage::CheckCurrentValue(std::int64_t money, float research) {
+    moneyText.Set(Functions::CutIntValue(money));
+    enhanceText.Set(Functions::CutIntValue(ToInt(research)));
+}
+
+} // namespace corvane::ui
