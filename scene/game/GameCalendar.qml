@@ -4,7 +4,7 @@ import "../controls"
 
 // The date, beside a dial that fills by a quarter each week.
 Bound {
-    implicitWidth: 108
+    implicitWidth: 112
     implicitHeight: 32
 
     Panel { anchors.fill: parent; radius: height / 2 }

@@ -18,6 +18,6 @@ Item {
         id: target
         anchors.centerIn: parent
         width: 1.5 * height
-        height: 245 * scaler.zoom
+        height: 232 * scaler.zoom
     }
 }

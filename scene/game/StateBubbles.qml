@@ -10,8 +10,6 @@ BoundList {
     // The slots are 40 apart; drawn closer, more of them fit.
     readonly property real squeeze: 0.8
 
-    clip: true
-
     Repeater {
         model: stack.rows
 
@@ -19,7 +17,7 @@ BoundList {
             id: bubble
             required node
             y: -offset.y * stack.squeeze
-            width: stack.width
+            width: Math.max(stack.width, row.implicitWidth + 18)
             height: 28
             when: y + height <= stack.height
 
@@ -30,6 +28,7 @@ BoundList {
                 radius: height / 2
 
                 RowLayout {
+                    id: row
                     anchors { fill: parent; leftMargin: 7; rightMargin: 10 }
                     spacing: 4
 
@@ -40,8 +39,8 @@ BoundList {
                         color: kind.color
                         size: 15
                     }
-                    Caption { bind: "title"; when: !followers.shown; Layout.fillWidth: true; size: Theme.smallSize; mayElide: true }
-                    Caption { key: "game_followers"; when: followers.shown; Layout.fillWidth: true; size: Theme.smallSize; mayElide: true }
+                    Caption { bind: "title"; when: !followers.shown; Layout.fillWidth: true; size: Theme.smallSize }
+                    Caption { key: "game_followers"; when: followers.shown; Layout.fillWidth: true; size: Theme.smallSize }
                     Figure { bind: "gain"; size: Theme.labelSize; color: Theme.goodText }
                     Figure { bind: "loss"; size: Theme.labelSize; color: Theme.badText }
                 }

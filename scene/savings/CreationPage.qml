@@ -32,7 +32,7 @@ Bound {
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width
-        height: Math.min(parent.height, 420)
+        height: Math.min(parent.height, 480)
         spacing: 10
 
         RowLayout {

@@ -13,7 +13,7 @@ StageFrame {
         RowLayout {
             anchors.centerIn: parent
             width: parent.width
-            height: Math.min(parent.height, 400)
+            height: Math.min(parent.height, 480)
             spacing: Theme.margin
 
             Repeater {

@@ -9,7 +9,7 @@ Bound {
 
     property int number
     // The round badge grows with the card.
-    readonly property real badge: Math.min(130, height - 235)
+    readonly property real badge: Math.min(160, height - 235)
 
     component Balance: RowLayout {
         property alias key: caption.key

@@ -53,7 +53,7 @@ StageFrame {
     GridLayout {
         anchors.centerIn: parent
         width: parent.width
-        height: Math.min(parent.height, 400)
+        height: Math.min(parent.height, 480)
         columns: 2
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
@@ -120,19 +120,36 @@ StageFrame {
             }
         }
 
-        Section {
-            key: "settings_about"
+        Panel {
             Layout.columnSpan: company.shown ? 1 : 2
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 100
             Layout.preferredHeight: company.shown ? 110 : 70
-            Layout.minimumHeight: 84
 
-            RowLayout {
-                Layout.alignment: Qt.AlignBottom
-                spacing: Theme.gap
+            GridLayout {
+                anchors { fill: parent; margins: Theme.margin }
+                columns: company.shown ? 1 : 2
+                rowSpacing: Theme.gap
+                columnSpacing: 60
 
-                Link { bind: "privacy"; icon: "security"; key: "settings_privacy" }
-                Link { bind: "adSettings"; icon: "tune"; key: "settings_ads" }
-                Link { bind: "credits"; icon: "info"; key: "settings_credits" }
+                RowLayout {
+                    Layout.fillWidth: false
+                    spacing: 10
+
+                    Picture { sprite: "brand/emblem.svg"; implicitWidth: 36; implicitHeight: 36 }
+                    Column {
+                        Figure { text: "Corvane" }
+                        Caption { key: "menu_tagline"; size: Theme.smallSize }
+                    }
+                }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Link { bind: "privacy"; icon: "security"; key: "settings_privacy" }
+                    Link { bind: "adSettings"; icon: "tune"; key: "settings_ads" }
+                    Link { bind: "credits"; icon: "info"; key: "settings_credits" }
+                }
             }
         }
     }
