@@ -1,6 +1,54 @@
 import QtQuick
+import QtQuick.Layouts
+import Corvane
 import "../controls"
 
-StageFrame {
-    titleKey: "game_workshop"
+// The family chooser, with each family's workshop and the own system's over it.
+Item {
+    component Workshop: Page {
+        property string file
+
+        anchors.fill: parent
+        source: Qt.resolvedUrl(file)
+    }
+
+    StageFrame {
+        visible: branch.shown
+        titleKey: "game_workshop"
+        trailing: [
+            AmountPill { bind: "money"; kind: "money" },
+            AmountPill { bind: "research"; kind: "research" }
+        ]
+
+        Bound {
+            id: branch
+            bind: "branch"
+            anchors.fill: parent
+
+            GridLayout {
+                anchors.fill: parent
+                columns: 3
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
+
+                FamilyTile { bind: "smartphone"; key: "workshop_smartphone" }
+                FamilyTile { bind: "headphones"; key: "workshop_headphones" }
+                FamilyTile { bind: "smartWatch"; key: "workshop_smart_watch" }
+                FamilyTile { bind: "laptop"; key: "workshop_laptop" }
+                FamilyTile { bind: "television"; key: "workshop_television" }
+                FamilyTile { bind: "vr"; key: "workshop_vr" }
+            }
+        }
+    }
+
+    Workshop { bind: "smartphone"; file: "smartphone/WorkshopSmartphone.qml"; when: !os.shown }
+    Workshop { id: os; bind: "os"; file: "os/WorkshopOS.qml" }
+
+    Popup {
+        bind: "teamBusy"
+        sprite: "illustrations/production.svg"
+        titleKey: "workshop_team_busy"
+        messageKey: "workshop_team_busy_message"
+        buttons: PopupButton { bind: "close"; key: "common_ok"; tone: Button.Primary }
+    }
 }

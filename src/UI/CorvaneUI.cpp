@@ -7,6 +7,7 @@
 #include "UI/Stages/Devices/DevicesStage.h"
 #include "UI/Stages/Finances/FinancesStage.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Game/Production/ProductRelease.h"
 #include "UI/Stages/Improvements/ImprovementsStage.h"
 #include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/LoadingStage.h"
@@ -21,7 +22,10 @@
 #include "UI/Stages/Settings/SettingsStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
 #include "UI/Stages/Workers/WorkersStage.h"
+#include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
 #include "UI/Stages/Workshop/WorkshopStage.h"
+
+#include <cmath>
 
 namespace corvane::ui {
 
@@ -59,6 +63,24 @@ StageBase& CorvaneUI::Screen(std::string_view key) {
 void CorvaneUI::Run() {
     for (IStage* stage : stages_)
         stage->Run();
+}
+
+void CorvaneUI::UpdateCostInWorkshop(float productionCost, const std::string& productName,
+                                     float sellingPrice) {
+    SmartphoneCreation& creation = workshop.smartphone.creation;
+    const std::string cost = NumberText(std::ceil(productionCost));
+    creation.textProductionCostInMenubar.Set(cost);
+    creation.textProductionCostInMenubarOS.Set(FormatShortNumber(productionCost));
+    creation.Production.textProductionCost.Set(cost);
+    game.release.SetTexts(productionCost, productName, sellingPrice);
+}
+
+void CorvaneUI::UpdateCostInWarningSales(float productionCost, const std::string& productName,
+                                         float sellingPrice) {
+    UpdateCostInWorkshop(productionCost, productName, sellingPrice);
+    SmartphoneCreation& creation = workshop.smartphone.creation;
+    creation.textProductionCostInMenubarOS.Set(creation.textProductionCostInMenubar.Value());
+    UpdateCostEvent();
 }
 
 std::string CorvaneUI::FormatShortNumber(float number) {

@@ -42,6 +42,11 @@ public:
     /// A screen by its key, which is also its name in paths.
     StageBase& Screen(std::string_view key);
 
+    /// Both write the phone's cost on its creation screen and in the release window.
+    void UpdateCostInWorkshop(float productionCost, const std::string& productName, float sellingPrice);
+    /// For a finished phone. It raises `UpdateCostEvent`.
+    void UpdateCostInWarningSales(float productionCost, const std::string& productName, float sellingPrice);
+
     /// At most two decimals and a K or an M: 1500 gives "1.5K".
     static std::string FormatShortNumber(float number);
 
@@ -67,6 +72,8 @@ public:
     LoadingStage& loading;
     /// Not in the registry.
     RankingStage& ranking;
+
+    Event<> UpdateCostEvent;
 
 private:
     template <class T>

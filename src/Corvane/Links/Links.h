@@ -49,6 +49,9 @@ void StartOSProduction(Corvane& game, const std::string& osName);
 /// Parts of `LinkGame` and its after-load step: the smartphones on sale.
 void LinkSales(Corvane& game);
 void LinkSalesAfterLoad(Corvane& game);
+/// The start of `LinkWorkshop`: the hub, and the pages on which a phone or the own system is designed.
+void LinkSmartphoneDesign(Corvane& game);
+void LinkSmartphonePreviews(Corvane& game);
 /// The end of `LinkWorkshop`: headphones, smart watches, televisions, laptops and VR headsets.
 void LinkFamilies(Corvane& game);
 /// Runs once the company's clock has started.

@@ -53,6 +53,11 @@ void ShowPhoneRelease(Corvane& game) {
     release.ShowProduct(phone, previous, true);
 }
 
+void AnnounceFinishedPhone(Corvane& game) {
+    logic::SmartphoneProduct& phone = game.logic.workshop.smartphonePrototype;
+    game.ui.UpdateCostInWarningSales(phone.ProductionCost(), phone.productName, phone.SellingPrice());
+}
+
 void LinkProgress(Workshop& workshop, ProductionProgress& bar) {
     workshop.CreateProductionStatus.Add(bar, &ProductionProgress::ShowUp);
     workshop.UpdateProductionStatus.Add(bar, &ProductionProgress::SetupProductPercent);
@@ -83,7 +88,7 @@ void FinishPhone(Corvane& game) {
     game.ui.game.counters.DeleteValue();
     game.logic.CheckRanking();
     game.ui.game.productionProgress.HideDown();
-    ShowPhoneRelease(game);
+    AnnounceFinishedPhone(game);
     SetTeamBusyWithPhone(game, false, "KillProductionStatus");
 }
 
@@ -134,7 +139,8 @@ void LinkProduction(Corvane& game) {
     LinkProgress(workshop, game.ui.game.productionProgress);
     LinkProductionDays(game);
     workshop.KillProductionStatus += [&] { FinishPhone(game); };
-    workshop.FinishedPhoneRestoredEvent += [&] { ShowPhoneRelease(game); };
+    workshop.FinishedPhoneRestoredEvent += [&] { AnnounceFinishedPhone(game); };
+    game.ui.UpdateCostEvent += [&] { ShowPhoneRelease(game); };
     workshop.KillOSProductionStatus += [&] { FinishOS(game); };
     LinkReviews(game);
 }

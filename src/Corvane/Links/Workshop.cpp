@@ -3,6 +3,7 @@
 namespace corvane {
 
 void LinkWorkshop(Corvane& game) {
+    LinkSmartphoneDesign(game);
     LinkProduction(game);
     LinkFamilies(game);
 }

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../../controls"
+import "../pages"
+
+// The own system's pages. Their controls and their cost belong to the phone's creation screen.
+Bound {
+    id: creation
+
+    readonly property string phone: "/workshop/smartphone/creation/"
+
+    component FeaturePage: Bound {
+        id: page
+
+        property string section
+
+        anchors.fill: parent
+
+        Scroller {
+            anchors.fill: parent
+
+            ParameterSection { bind: page.section; rowHeight: Math.max(42, Math.min(60, (page.height - 32) / lineCount)) }
+        }
+    }
+
+    component Fact: RowLayout {
+        property alias icon: glyph.name
+        property alias key: words.key
+
+        spacing: 10
+
+        Icon { id: glyph; size: 22; color: Theme.followers }
+        Label { id: words; Layout.fillWidth: true; size: 13; lines: 3 }
+    }
+
+    bind: "creation"
+
+    CreationFrame {
+        titleBind: ""
+        titleKey: "workshop_own_os"
+        costBind: creation.phone + "shortCost"
+
+        tabs: [
+            Tab { bind: "apps"; icon: "widgets"; key: "phone_apps" },
+            Tab { bind: "features"; icon: "extension"; key: "phone_features" },
+            Tab { bind: "production"; icon: "code"; key: "workshop_tab_develop" }
+        ]
+
+        FeaturePage { bind: "apps"; section: creation.phone + "os/apps" }
+        FeaturePage { bind: "features"; section: creation.phone + "os/features" }
+
+        Bound {
+            bind: "production"
+            anchors { fill: parent; topMargin: 6; bottomMargin: 8 }
+
+            Flag { id: blocked; bind: "../startBlocked" }
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                Fact { icon: "devices"; key: "workshop_os_devices" }
+                Fact { icon: "bolt"; key: "workshop_os_strength" }
+                Fact { icon: "schedule"; key: "workshop_os_time" }
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Readout { key: "workshop_money"; bind: "../money/amount" }
+                    Readout { key: "workshop_outlay"; bind: creation.phone + "shortCost"; ink: blocked.shown ? Theme.badText : Theme.text }
+                }
+            }
+        }
+
+        showcase: Showcase {
+            sprite: "illustrations/os.svg"
+
+            Gauge { bind: "power"; icon: "bolt"; key: "workshop_os_power" }
+        }
+    }
+}

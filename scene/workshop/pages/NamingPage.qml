@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+import "../../controls"
+
+// Draws a `NamingStage`: the name of the new device, beside the family's released ones.
+StageFrame {
+    id: page
+
+    property alias sprite: picture.sprite
+    // Draws one released device, as the delegate of a `CardList`.
+    property alias card: devices.delegate
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        Panel {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors { fill: parent; margins: 14 }
+                spacing: Theme.gap
+
+                Picture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true }
+                Caption { key: "workshop_name"; Layout.fillWidth: true }
+                TextField { bind: "name"; placeholderKey: "workshop_name_placeholder"; Layout.fillWidth: true }
+                Button {
+                    bind: "next"
+                    key: "common_next"
+                    icon: "arrow_forward"
+                    tone: Button.Primary
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.touch
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            CardList { id: devices; bind: "devices"; anchors.fill: parent }
+
+            Panel {
+                visible: devices.count === 0
+                anchors.fill: parent
+                color: "transparent"
+                border { width: 1; color: Theme.raised }
+
+                EmptyState {
+                    sprite: "illustrations/empty.svg"
+                    titleKey: "workshop_no_models"
+                    messageKey: "workshop_no_models_message"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Corvane
+import "../../controls"
+
+// Draws a `ParameterRow`. A list or a toggle takes half a line, options a whole one, and swatches share one.
+Bound {
+    id: row
+
+    property real lineWidth
+    property real lineHeight
+    property int siblings
+    readonly property bool isOptions: kind.text === "options"
+    readonly property bool isSwatch: kind.text === "swatch"
+    // Half the gap between the two columns.
+    readonly property real gutter: isOptions || isSwatch ? 0 : 9
+    readonly property bool inSecondColumn: x > 1
+
+    width: Math.floor(isOptions ? lineWidth : isSwatch ? lineWidth / Math.max(siblings, 1) : lineWidth / 2)
+    height: isOptions ? caption.height + control.height + 4 : isSwatch ? control.height : lineHeight
+
+    BoundText { id: kind; bind: "kind"; when: false }
+    BoundText { id: icon; bind: "icon"; when: false }
+
+    Item {
+        id: caption
+        visible: !row.isSwatch
+        x: row.inSecondColumn ? row.gutter : 0
+        width: row.isOptions ? row.width : control.x - x - 4
+        height: row.isOptions ? 26 : row.lineHeight
+
+        Icon { anchors.verticalCenter: parent.verticalCenter; name: icon.text; size: 16; color: Theme.secondary }
+        Label { bind: "caption"; anchors { fill: parent; leftMargin: 22; rightMargin: marks.width } lines: 2 }
+        ComparisonMarks { id: marks; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+    }
+
+    Loader {
+        id: control
+        x: row.width - width - (row.inSecondColumn ? 0 : row.gutter)
+        y: row.isOptions ? caption.height : (row.height - height) / 2
+        sourceComponent: ({ list, toggle, options, swatch })[kind.text] ?? null
+    }
+
+    Component { id: list; Carousel { bind: "control"; width: 116 } }
+    Component { id: toggle; Toggle { bind: "control" } }
+    Component { id: options; OptionGroup { bind: "control"; width: row.width; columns: Math.max(1, count > 6 ? 4 : count) } }
+    Component { id: swatch; Swatch { width: row.width; color: icon.ink } }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane
+
+// Draws a `ParameterSection`: a heading over rows in two columns.
+Bound {
+    id: section
+
+    property real rowHeight: 42
+    readonly property int lineCount: Math.max(1, Math.ceil(list.count / 2))
+
+    Layout.fillWidth: true
+    implicitHeight: heading.height + flow.height
+
+    SectionHeading { id: heading; width: parent.width }
+
+    BoundList {
+        id: list
+        bind: "rows"
+        y: heading.height
+        width: parent.width
+
+        Flow {
+            id: flow
+            width: parent.width
+
+            Repeater {
+                model: list.rows
+
+                ParameterRow {
+                    required node
+                    lineWidth: flow.width
+                    lineHeight: section.rowHeight
+                    siblings: list.count
+                }
+            }
+        }
+    }
+}

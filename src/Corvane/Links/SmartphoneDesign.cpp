@@ -1,0 +1,110 @@
+// Connects the workshop's hub and the phone's and the own system's pages to the phone's prototype.
+#include "Corvane/Corvane.h"
+#include "Corvane/Links/Links.h"
+#include "Corvane/Navigation.h"
+#include "Logic/CorvaneLogic.h"
+#include "Logic/TeamWork.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Workshop/OS/WorkshopOS.h"
+#include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
+#include "UI/Stages/Workshop/WorkshopStage.h"
+
+namespace corvane {
+
+namespace {
+
+logic::SmartphoneProduct& Prototype(Corvane& game) {
+    return game.logic.workshop.smartphonePrototype;
+}
+
+void LinkHub(Corvane& game) {
+    ui::WorkshopStage& hub = game.ui.workshop;
+    const auto showCurrencies = [&hub, &logic = game.logic](auto...) {
+        hub.CheckCurrentValue(logic.MoneyPoints(), logic.EnhancePoints());
+    };
+    hub.OnEnabledWorkshopEvent += showCurrencies;
+    game.logic.OnMoneyPointsChangesEvent += showCurrencies;
+    game.logic.OnEnhancePointsChangesEvent += showCurrencies;
+    game.logic.OnMoneyPointsChangesEvent.Add(hub.smartphone.creation,
+                                             &ui::SmartphoneCreation::ChangeMoneyText);
+}
+
+/// A slider that rests at 0 announces nothing, yet the batch must have a size and a markup.
+void ApplySliders(Corvane& game) {
+    const ui::ProductionPage& page = game.ui.workshop.smartphone.creation.Production;
+    Prototype(game).ExtraCharge(page.sliderExtraCharge.Value());
+    Prototype(game).NumberOfCopies(page.sliderNumberOfCopies.Value(), game.logic.MoneyPoints());
+}
+
+void LinkSetup(Corvane& game) {
+    ui::WorkshopSmartphone& phone = game.ui.workshop.smartphone;
+    phone.SetupSmartphoneActionEvent.Add(game.logic, &logic::CorvaneLogic::SetupSmartphoneWorkshop);
+    game.logic.SetupWorkshopSmartphoneOpenedProperties.Add(phone,
+                                                           &ui::WorkshopSmartphone::SetupOpenedProperties);
+    phone.SetupSmartphoneCostActionEvent += [&game] {
+        Prototype(game).DefaultSmartphoneProduction();
+        ApplySliders(game);
+    };
+    ui::WorkshopOS& os = game.ui.workshop.os;
+    os.SetupOSActionEvent.Add(game.logic, &logic::CorvaneLogic::SetupOSWorkshop);
+    game.logic.SetupOSSmartphoneOpenedProperties.Add(os, &ui::WorkshopOS::SetupOpenedOSProperties);
+}
+
+void LinkCost(Corvane& game) {
+    logic::SmartphoneProduct& prototype = Prototype(game);
+    ui::SmartphoneCreation& creation = game.ui.workshop.smartphone.creation;
+    prototype.UpdateProductionActionEvent.Add(creation, &ui::SmartphoneCreation::UpdateProduction);
+    prototype.UpdateProductionCostActionEvent += [&](float cost, const std::string& name, float price) {
+        game.ui.UpdateCostInWorkshop(cost, name, price);
+        creation.UpdateProduction(cost, prototype.extraCharge, prototype.numberOfCopies);
+        game.ui.workshop.os.creation.UpdateProduction(cost);
+    };
+    creation.Production.sliderExtraCharge.ValueChanged += [&](float value) { prototype.ExtraCharge(value); };
+    creation.Production.sliderNumberOfCopies.ValueChanged +=
+        [&](float value) { prototype.NumberOfCopies(value, game.logic.MoneyPoints()); };
+}
+
+void LinkSetters(Corvane& game) {
+    const auto& controls = game.ui.workshop.smartphone.creation.propertiesSmartphonParameters;
+    for (const data::Parameter& parameter : controls.Parameters())
+        controls[parameter]->ValueChangedActionEvent +=
+            [&game, &parameter](int level) { Prototype(game).SetParameter(parameter, level); };
+}
+
+void LinkDoors(Corvane& game) {
+    ui::WorkshopStage& hub = game.ui.workshop;
+    hub.smartphone.OpenWorksopSmartphone +=
+        [&] { hub.smartphone.OpenSmartphone(IsTeamOccupied(game.Company())); };
+    hub.os.OpenWorkshopOSEvent += [&] { hub.os.OpenOS(IsTeamOccupied(game.Company())); };
+    hub.smartphone.UpdateButtonDevicesEvent += [&hub] {
+        hub.Activity(true);
+        hub.smartphone.OpenSmartphone(false);
+        hub.HideBranch();
+    };
+}
+
+void LinkStarts(Corvane& game) {
+    ui::WorkshopStage& hub = game.ui.workshop;
+    hub.smartphone.StartPrototypeCreationActionEvent +=
+        [&](const std::string& name) { StartPhoneProduction(game, name); };
+    hub.os.StartPrototypeCreationActionEvent +=
+        [&](const std::string& name) { StartOSProduction(game, name); };
+    // After the buttons' own handlers: a system costs what it does only while its pages are shown.
+    for (Button* start :
+         {&hub.smartphone.creation.buttonStartProduction, &hub.os.creation.buttonStartProduction})
+        start->Clicked.Add(game.navigation, &Navigation::ShowGame);
+}
+
+} // namespace
+
+void LinkSmartphoneDesign(Corvane& game) {
+    LinkHub(game);
+    LinkSetup(game);
+    LinkCost(game);
+    LinkSetters(game);
+    LinkSmartphonePreviews(game);
+    LinkDoors(game);
+    LinkStarts(game);
+}
+
+} // namespace corvane

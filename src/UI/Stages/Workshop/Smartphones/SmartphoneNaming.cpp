@@ -1,0 +1,15 @@
+#include "UI/Stages/Workshop/Smartphones/SmartphoneNaming.h"
+
+#include "Logic/CorvaneLogic.h"
+#include "Services/LocalizationManager.h"
+
+namespace corvane::ui {
+
+void SmartphoneNaming::SaveName() {
+    const auto& released = logic::CorvaneLogic::handler->currentProfile->products.releasedSmartphones;
+    productName = inputProductName.Current();
+    if (productName.empty())
+        productName = Translate("workshop_default_phone_name", {std::to_string(released.size() + 1)});
+}
+
+} // namespace corvane::ui
