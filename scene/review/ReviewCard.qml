@@ -8,6 +8,7 @@ Bound {
     id: card
 
     readonly property bool roomy: height > 190
+    readonly property bool tall: height > 260
 
     Panel {
         anchors.fill: parent
@@ -47,8 +48,8 @@ Bound {
                 Label {
                     bind: "text"
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-                    size: card.roomy ? 15 : 13
-                    lines: 3
+                    size: card.tall ? 18 : card.roomy ? 15 : 13
+                    lines: card.tall ? 5 : 3
                 }
             }
         }

@@ -9,7 +9,7 @@ Item {
     Item {
         anchors.centerIn: parent
         width: Math.min(parent.width, 860) - 2 * Theme.margin
-        height: Math.min(parent.height, 500) - 2 * Theme.margin
+        height: parent.height - 2 * Theme.margin
 
         BoundList {
             id: cards

@@ -18,7 +18,7 @@ Bound {
         visible: figure.shown
         spacing: 1
 
-        Icon { id: arrow; size: 14; color: figure.color }
+        Icon { id: arrow; visible: Number(figure.text) !== 0; size: 14; color: figure.color }
         Figure { id: figure }
     }
 

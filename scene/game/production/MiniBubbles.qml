@@ -13,9 +13,12 @@ BoundList {
             id: bubble
 
             required node
+            required property int index
             readonly property var kind: Theme.kinds[nodeName] ?? Theme.kinds.design
+            // Each leans its own way, so that those of one desk do not hide each other.
+            readonly property real lean: 15 * Math.sin(index * 2.4)
 
-            x: offset.x * bubbles.width - width / 2
+            x: offset.x * bubbles.width - width / 2 + lean * Math.sqrt(2 * lift.value)
             y: offset.y * bubbles.height - height / 2 - 24 * lift.value
             width: 18
             height: 18

@@ -1,0 +1,130 @@
+#include "Corvane/Links/Links.h"
+#include "Logic/CorvaneLogic.h"
+#include "Logic/Dynamic/Products/Families.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Game/Production/ProductRelease.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+struct ProductionRoadTest : testing::Test, test::GameWorld {
+    ProductionRoadTest() { Play(); }
+
+    logic::SmartphoneProduct& Phone() { return Game().logic.workshop.smartphonePrototype; }
+    bool ClockRuns() { return Game().logic.gameTime.CheckTimeStatus(); }
+
+    void StartPhone(const std::string& name = "One") {
+        Phone().DefaultSmartphoneProduction();
+        Phone().ExtraCharge(0.2f);
+        Phone().NumberOfCopies(0.1f, Company().moneyPoints);
+        StartPhoneProduction(Game(), name);
+    }
+
+    void FinishPhone() { Days(Company().buildDays - Company().passedDays); }
+
+    void ReadReviews() {
+        Tap("game/release/reviews");
+        Advance(5);
+        EXPECT_FALSE(ClockRuns());
+        Tap("review/close");
+    }
+
+    void Release(const std::string& name = "One") {
+        StartPhone(name);
+        FinishPhone();
+        ReadReviews();
+    }
+
+    void Reopen() {
+        Restart();
+        Continue();
+    }
+};
+
+TEST_F(ProductionRoadTest, TheOutlayIsPaidRoundedUpAndAnOwnSystemInFull) {
+    const std::int64_t money = Company().moneyPoints;
+    Phone().productionOutlay = 1'234'567.4f;
+    StartPhoneProduction(Game(), "One");
+    EXPECT_EQ(money - Company().moneyPoints, 1'234'568);
+    EXPECT_TRUE(Company().team.teamIsBusy);
+    FinishPhone();
+    ReadReviews();
+
+    Company().moneyPoints = 0;
+    Phone().SetProductionCost(6e9f);
+    StartOSProduction(Game(), "OS v1");
+    EXPECT_EQ(Company().moneyPoints, -6'000'000'000);
+}
+
+TEST_F(ProductionRoadTest, ALoadResumesTheCountersWhereTheyStood) {
+    StartPhone();
+    Days(20);
+    Game().Save();
+    const std::string bugs = TextAt("game/counters/values/bugs");
+    const int design = std::stoi(TextAt("game/counters/values/design"));
+    const std::string percent = TextAt("game/production/percent");
+    Reopen();
+    EXPECT_EQ(TextAt("game/production/percent"), percent);
+    EXPECT_EQ(TextAt("game/counters/values/bugs"), bugs);
+    EXPECT_NEAR(std::stoi(TextAt("game/counters/values/design")), design, 1);
+    EXPECT_TRUE(Company().team.teamIsBusy);
+}
+
+TEST_F(ProductionRoadTest, AFinishedPhoneWaitsOverALoadAndIsReleasedOnce) {
+    StartPhone();
+    FinishPhone();
+    const std::string price = TextAt("game/release/price");
+    Game().Save();
+    Reopen();
+    EXPECT_TRUE(Shown("game/release"));
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_EQ(TextAt("game/release/price"), price);
+
+    const int saves = Saves();
+    ReadReviews();
+    EXPECT_EQ(Saves(), saves + 1);
+    EXPECT_TRUE(ClockRuns());
+
+    Reopen();
+    EXPECT_FALSE(Shown("game/release"));
+    EXPECT_TRUE(Shown("game/sales/smartphone0"));
+    EXPECT_EQ(Company().products.releasedSmartphones.size(), 1);
+}
+
+TEST_F(ProductionRoadTest, APhonesWindowEndsAFamilysRelease) {
+    StartPhone();
+    logic::LaptopProduct laptop;
+    const auto wrongRoad = [] { ADD_FAILURE(); };
+    Game().ui.game.release.ShowFamilyRelease<logic::LaptopFamily>(laptop, nullptr, wrongRoad, wrongRoad);
+    FinishPhone();
+    ReadReviews();
+    EXPECT_TRUE(Company().isSale);
+}
+
+TEST_F(ProductionRoadTest, PhonesEarnWithOneWriteADayUntilTheirCardsGo) {
+    Release("One");
+    Release("Two");
+    const auto& two = *Company().products.releasedSmartphones.at(1);
+    ASSERT_EQ(Company().productSalesProperties.size(), 2);
+    const int saves = Saves();
+    const std::int64_t money = Company().moneyPoints;
+    Game().ui.game.PauseGame(true);
+    Days(14);
+    EXPECT_EQ(Saves(), saves + 14);
+    EXPECT_GT(Company().moneyPoints, money);
+    EXPECT_GT(Company().followersPoints, 0);
+    EXPECT_EQ(Company().productSalesProperties[1].sold, two.soldCopies);
+
+    Days(logic::CorvaneLogic::MaxSalesDays);
+    Advance(4);
+    EXPECT_FALSE(Company().isSale);
+    EXPECT_TRUE(Company().productSalesProperties.empty());
+    EXPECT_EQ(Scene().Find("game/sales")->ChildCount(), 0);
+}
+
+} // namespace
+} // namespace corvane
