@@ -6,13 +6,13 @@ import "../controls"
 Rectangle {
     id: badge
 
-    readonly property int dots: 28
+    readonly property int dots: 42
 
     radius: width / 2
-    color: Theme.panel
+    color: Theme.text
 
     BoundBar { id: ring; bind: "ring" }
-    Icon { anchors.centerIn: parent; name: "beach_access"; size: Math.round(badge.width * 0.52); color: Theme.warning }
+    Icon { anchors.centerIn: parent; name: "beach_access"; size: Math.round(badge.width * 0.52); color: Theme.accentDeep }
 
     // The dots overlap, and so read as one band.
     Repeater {
@@ -29,7 +29,7 @@ Rectangle {
             width: badge.width * 0.16
             height: width
             radius: width / 2
-            color: lit ? Theme.goodText : Theme.raised
+            color: lit ? Theme.warning : Theme.secondary
         }
     }
 }

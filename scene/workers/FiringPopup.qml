@@ -20,7 +20,7 @@ Popup {
             anchors.fill: parent
             color: Theme.well
 
-            Person { x: 10; width: skills.x - 2 * x; height: parent.height }
+            Person { x: 10; width: skills.x - 2 * x; anchors.verticalCenter: parent.verticalCenter }
             Skills { id: skills; width: 150; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
         }
     }

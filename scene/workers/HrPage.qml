@@ -31,7 +31,7 @@ RowLayout {
                 Caption { id: hint; Layout.fillWidth: true; Layout.preferredHeight: 32; lines: 2; align: Text.AlignHCenter }
                 Title { bind: "value"; Layout.fillWidth: true; align: Text.AlignHCenter; color: Theme.followers }
                 ProgressBar { bind: "bar"; Layout.fillWidth: true; Layout.bottomMargin: 6 }
-                PriceButton { bind: "buy"; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch; icon: "upgrade" }
+                PriceButton { bind: "buy"; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch; icon: "add" }
             }
         }
     }

@@ -9,7 +9,7 @@ Item {
 
     implicitHeight: showsPortrait ? 44 : 36
 
-    Picture { id: portrait; bind: "portrait"; when: person.showsPortrait; width: 44; height: 44; anchors.verticalCenter: parent.verticalCenter }
+    Picture { id: portrait; bind: "portrait"; when: person.showsPortrait; width: height; height: Math.min(parent.height, 54); anchors.verticalCenter: parent.verticalCenter }
 
     Column {
         anchors { left: parent.left; leftMargin: person.showsPortrait ? portrait.width + Theme.gap : 0; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -89,6 +89,17 @@ TEST_F(StaffTest, CardsFollowADismissalThatHappenedElsewhere) {
     EXPECT_EQ(Scene().Find("workers/team/cards")->ChildCount(), 1);
 }
 
+TEST_F(StaffTest, AWorkerOnVacationIsMarkedAndNotCountedUntilBack) {
+    Hire(2);
+    Company().team.WorkerOnVacation(1);
+    EXPECT_EQ(AtWork(), 2u);
+    Tap("workers/tabs/team");
+    EXPECT_TRUE(Shown("workers/team/cards/1/vacation"));
+    for (int week = 0; week < logic::Worker::VacationWeeks; ++week)
+        Company().team.WeekVacationHasPassed();
+    EXPECT_EQ(AtWork(), 3u);
+}
+
 TEST_F(StaffTest, TrainingPaysForOneSkillOfOnePersonWhileItCan) {
     Hire(2);
     logic::Worker& worker = *Workers()[1];
