@@ -30,5 +30,9 @@ void PhoneFinishes(Sheet& sheet);
 void PhoneCameras(Sheet& sheet);
 /// Every material in every colour.
 void Boxes(Sheet& sheet);
+/// A row each of headphones, laptops, watches, televisions and VR headsets.
+void Families(Sheet& sheet);
+/// Every level of all parts at once, then random mixes.
+void Headphones(Sheet& sheet);
 
 } // namespace corvane::sheet

@@ -19,6 +19,8 @@ const std::map<std::string, void (*)(sheet::Sheet&)> Sheets = {
     {"phone-finishes", sheet::PhoneFinishes},
     {"phone-cameras", sheet::PhoneCameras},
     {"boxes", sheet::Boxes},
+    {"families", sheet::Families},
+    {"headphones", sheet::Headphones},
 };
 
 std::string Usage() {

@@ -1,16 +1,19 @@
 // The colours that the families besides the smartphone come in, and the means to paint and brand a model.
 #pragma once
 
-#include "Engine/Scene3D/MeshObject.h"
 #include "Engine/Sprite.h"
+#include "Logic/Dynamic/Products/PartColors.h"
+#include "UI/Stages/FamilyCaptions.h"
+#include "UI/Stages/Workshop/Models/Trim.h"
 
-#include <array>
 #include <span>
 
 namespace corvane::ui {
 
-/// Laptops and VR headsets: black, silver, graphite, white, blue, red.
-extern const std::array<Color, 6> CaseColors;
+/// The paint of a laptop or a VR headset: black, silver, graphite, white, blue or red.
+Color CaseColor(int level);
+/// Dark grey or white, whichever stands out on that paint.
+Color InkOnCase(int level);
 
 /// The entry at `index`, or the nearest one: a saved level may be anything.
 template <class List>
@@ -19,18 +22,26 @@ auto& NearestOf(List& list, int index) {
     return list[std::size_t(index < 0 ? 0 : index > last ? last : index)];
 }
 
-struct MaterialSlot {
-    MeshObject* renderer;
-    int slot;
-};
-
-/// Each slot keeps its finish.
-void Paint(std::span<const MaterialSlot> slots, Color color);
+/// Gives each painted part of a watch or a television its chosen colour.
+template <class Palette>
+void PaintParts(MeshObject& object, const logic::PartColors<Palette>& colors,
+                std::span<const FamilyPaint> paints) {
+    for (const auto& row : Palette::Parts)
+        object.SetColor(trim::Painted + int(row.part), NearestOf(paints, colors.Get(row.part)).color);
+}
 
 /// The current company's logo; empty while there is no company.
 Sprite CompanyLogo();
-/// A square that faces +z, for a logo. It starts hidden.
-MeshObject& AddLogo(Object3D& parent, float width);
+
+struct LogoPlace {
+    float width;
+    Vector3 position;
+    /// Without it the logo faces +z.
+    Vector3 rotation{0};
+};
+
+/// It starts hidden.
+MeshObject& AddLogo(Object3D& parent, const LogoPlace& place);
 /// Without a picture the logo stays hidden.
 void ShowLogo(MeshObject& logo, const Sprite& picture, Color tint, bool wanted);
 

@@ -1,8 +1,8 @@
 // The live 3D laptop, which follows a design's body, diagonal, bezel, colour and logo.
 #pragma once
 
+#include "Engine/Sprite.h"
 #include "UI/Stages/Workshop/Models/DeviceModel.h"
-#include "UI/Stages/Workshop/Models/Paintwork.h"
 
 namespace corvane::data {
 template <class T>
@@ -13,6 +13,8 @@ class LaptopProduct;
 }
 
 namespace corvane::ui {
+
+struct LogoPlace;
 
 /// It starts as the lowest design. A level beyond a list gives the nearest entry.
 class ModelLaptopProperties : public DeviceModel {
@@ -28,12 +30,14 @@ public:
     /// One of each for every body type.
     std::vector<MeshObject*> bodies;
     std::vector<ShapedObject*> screens;
+    /// On every lid and every palm rest.
     std::vector<MeshObject*> logos;
 
 private:
     void AddBody(int type);
+    void AddBadge(Object3D& parent, const LogoPlace& place);
 
-    std::vector<MaterialSlot> korpusSlots_;
+    std::vector<MeshObject*> badges_;
 };
 
 } // namespace corvane::ui

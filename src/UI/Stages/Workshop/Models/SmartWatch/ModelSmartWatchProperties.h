@@ -3,7 +3,6 @@
 
 #include "Logic/Dynamic/Products/PartColors.h"
 #include "UI/Stages/Workshop/Models/DeviceModel.h"
-#include "UI/Stages/Workshop/Models/Paintwork.h"
 
 namespace corvane::logic {
 class SmartWatchProduct;

@@ -1,8 +1,8 @@
 // The live 3D headset, which follows a design's form factor, colour and logo.
 #pragma once
 
+#include "Engine/Sprite.h"
 #include "UI/Stages/Workshop/Models/DeviceModel.h"
-#include "UI/Stages/Workshop/Models/Paintwork.h"
 
 namespace corvane::data {
 template <class T>
@@ -26,9 +26,6 @@ public:
     /// One of each for every form factor.
     std::vector<MeshObject*> bodies;
     std::vector<MeshObject*> logos;
-
-private:
-    std::vector<MaterialSlot> bodySlots_;
 };
 
 } // namespace corvane::ui
