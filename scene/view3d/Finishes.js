@@ -21,6 +21,7 @@ const finishes = {
                 detail: ["_BlurSize", "_NoiseStrength", "_PixelSize", "_Sharpness"] },
     Print:    { shader: "print", seeThrough: true },
     Foil:     { shader: "print", seeThrough: true, look: [1, 0, 0, 0] },
+    Glow:     { shader: "print", seeThrough: true, look: [0, 1, 0, 0] },
     Scan:     { shader: "scan", seeThrough: true, look: ["_Opacity", "_Offset", 0, 0] }
 };
 

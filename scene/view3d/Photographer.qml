@@ -22,12 +22,8 @@ Item {
             takeNext();
     }
 
-    function keyOf(picture): string {
-        return `${picture.stillKey()} ${picture.pixels}`;
-    }
-
     function handOver(picture): bool {
-        const key = keyOf(picture);
+        const key = picture.key();
         const photo = photos.get(key);
         if (photo) {
             keep(key, photo);
@@ -46,13 +42,12 @@ Item {
         }
     }
 
-    // A card may have been destroyed or scrolled away while it waited; then it has no functions, or asks again.
+    // While it waited, a card may have been destroyed, which leaves it no methods, or scrolled away.
     function stillWanted(picture): bool {
-        if (!picture?.inView)
-            return false;
-        if (!picture.inView())
-            picture.outdated = true;
-        return !picture.outdated && !handOver(picture);
+        if (picture?.inView?.())
+            return !handOver(picture);
+        picture?.outdate?.();
+        return false;
     }
 
     function takeNext() {
@@ -64,7 +59,7 @@ Item {
     }
 
     function take(picture) {
-        const key = keyOf(picture);
+        const key = picture.key();
         const zoom = (picture.pixels.height < smallPicture ? 2 : 1) / Screen.devicePixelRatio;
         studio.width = picture.pixels.width * zoom;
         studio.height = picture.pixels.height * zoom;

@@ -94,9 +94,11 @@ void MAIN()
     // Edges flare at a glancing angle; flat faces do less, to keep their colour as they turn away.
     float slant = 1.0 - clamp(dot(normal, eye), 0.0, 1.0);
     float grazing = slant * slant * slant * mix(0.4, 1.0, min(12.0 * bend, 1.0));
+    // The outermost pixels are shaded as if they faced away, which would draw a ragged bright line.
+    grazing *= 1.0 - smoothstep(0.75, 1.0, slant);
     vec3 blurred = lamps(ray, 0.015 + bend + look.y * (0.12 + 0.5 * look.y)) + room(ray) * (1.0 + look.y);
     vec3 sharp = lamps(ray, 0.008 + bend) + 0.3 * room(ray);
-    vec3 gloss = mix(vec3(0.06 * look.y * (1.0 - look.y)), 0.66 * albedo + 0.012, look.x);
+    vec3 gloss = mix(vec3(0.085 * look.y * (1.0 - look.y)), 0.66 * albedo + 0.012, look.x);
 
     vec3 light = albedo * diffuseLight(normal) * (1.0 - 0.82 * look.x)
                + blurred * (gloss + grazing * (0.3 * look.w + 0.15 * look.x))

@@ -27,10 +27,12 @@ enum class Finish {
     Lens,
     /// A lit `picture` behind glass.
     Screen,
-    /// A `picture` or a `text` on a see-through ground, tinted with `color` and unlit: logos, glows, shadows.
+    /// A `picture` or a `text` on a see-through ground, tinted with `color` and unlit: logos, shadows.
     Print,
     /// A print that shines like metal foil.
     Foil,
+    /// A print that adds its light to what lies behind it.
+    Glow,
     /// The line and the glyph of a face scan.
     Scan,
 };

@@ -1,7 +1,5 @@
 #include "Platform/View3D/ModelItem.h"
 
-#include "Engine/Scene3D/DrawList.h"
-
 namespace corvane::platform {
 
 namespace {
@@ -13,10 +11,6 @@ Vector2 InPhonePixels(qreal x, qreal y) {
 }
 
 } // namespace
-
-QString ModelItem::stillKey() const {
-    return Model() ? QString::number(StillKey(*Model()), 16) : QString();
-}
 
 void ModelItem::press(qreal x, qreal y) {
     if (Model() && Model()->TakesInput())
@@ -32,7 +26,7 @@ void ModelItem::Sync(Node& node) {
     NodeItem::Sync(node);
     looks_.Cancel();
     looks_ = Model()->LookChanged.Add([this](bool lasting) {
-        if (lasting || !still_)
+        if (lasting || GetDrawing() == Drawing::Live)
             MarkChanged();
     });
     if (node.ActiveInHierarchy())

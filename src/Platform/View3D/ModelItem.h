@@ -1,25 +1,21 @@
 // The bridge of a 3D model: it says when the model's look has changed, and passes a finger on to it.
 #pragma once
 
-#include "Engine/Scene3D/Model3D.h"
+#include "Engine/Scene3D/DrawList.h"
 #include "Platform/Bridge/NodeItem.h"
 
 namespace corvane::platform {
 
-class ModelItem : public NodeItem {
+class ModelItem : public corvane::platform::NodeItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundModel)
-    /// Set for a still picture, which takes no notice of transient effects.
-    Q_PROPERTY(bool still MEMBER still_)
 
 public:
     ~ModelItem() override { looks_.Cancel(); }
 
     Model3D* Model() const { return NodeAs<Model3D>(); }
-    bool Still() const { return still_; }
+    virtual Drawing GetDrawing() const { return Drawing::Live; }
 
-    /// Equal for models that look alike in a still picture.
-    Q_INVOKABLE QString stillKey() const;
     Q_INVOKABLE void press(qreal x, qreal y);
     Q_INVOKABLE void drag(qreal x, qreal y);
 
@@ -32,7 +28,6 @@ protected:
     bool Accepts(const Node& node) const override { return dynamic_cast<const Model3D*>(&node); }
 
 private:
-    bool still_ = false;
     Subscription looks_;
 };
 

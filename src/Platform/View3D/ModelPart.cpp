@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* FinishNames[] = {"Plastic", "Metal",  "Glass", "Ceramic", "Carbon", "Titanium",
                                        "Chrome",  "Rubber", "Paper", "Leather", "Fabric", "Grille",
-                                       "Lens",    "Screen", "Print", "Foil",    "Scan"};
+                                       "Lens",    "Screen", "Print", "Foil",    "Glow",   "Scan"};
 static_assert(std::size(FinishNames) == int(Finish::Scan) + 1);
 
 template <class T>

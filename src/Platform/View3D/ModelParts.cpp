@@ -24,7 +24,7 @@ void Match(std::vector<Drawn>& waiting, std::vector<ModelPart*>& free,
 void ModelParts::show(ModelItem* item) {
     if (!item || !item->Model())
         return;
-    std::vector<Drawn> waiting = DrawList(*item->Model(), item->Still() ? Drawing::Still : Drawing::Live);
+    std::vector<Drawn> waiting = DrawList(*item->Model(), item->GetDrawing());
     std::vector<ModelPart*> free = parts_;
     Match(waiting, free, &ModelPart::Holds);
     Match(waiting, free, &ModelPart::CanShow);

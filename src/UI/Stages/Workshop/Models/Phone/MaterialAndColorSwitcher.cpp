@@ -21,7 +21,7 @@ struct Paint {
 };
 
 constexpr Paint Paints[] = {
-    {Color::Rgb(50, 53, 66)},          {Color::Rgb(244, 244, 240), true}, {Color::Rgb(48, 108, 226)},
+    {Color::Rgb(43, 46, 58)},          {Color::Rgb(244, 244, 240), true}, {Color::Rgb(48, 108, 226)},
     {Color::Rgb(214, 36, 50)},         {Color::Rgb(252, 208, 44), true},  {Color::Rgb(138, 82, 220)},
     {Color::Rgb(178, 186, 198), true}, {Color::Rgb(222, 178, 110), true}, {Color::Rgb(16, 156, 116)}};
 

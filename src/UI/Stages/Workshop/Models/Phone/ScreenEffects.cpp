@@ -17,10 +17,10 @@ constexpr Color Glow{0.4f, 0.8f, 1, 1};
 constexpr Color NoGlow{0, 0, 0, 1};
 constexpr float ScanTop = 0.75f;
 
-MeshObject& AddPrint(Node& parent, std::string name, float size, std::string picture) {
+MeshObject& AddPrint(Node& parent, std::string name, float size, Finish finish, std::string picture) {
     return parent.Add<MeshObject>(
         std::move(name), [size] { return Quad(size, size); },
-        MeshObject::Materials{{Finish::Print, {}, std::move(picture)}});
+        MeshObject::Materials{{finish, {}, std::move(picture)}});
 }
 
 float LinearToGamma(float value) {
@@ -30,8 +30,8 @@ float LinearToGamma(float value) {
 } // namespace
 
 TouchIDEffect::TouchIDEffect()
-    : sensor_(AddPrint(*this, "sensor", 0.14f, "models/fingerprint.svg")),
-      glow_(AddPrint(sensor_, "glow", 0.27f, "models/glow.svg")) {
+    : sensor_(AddPrint(*this, "sensor", 0.14f, Finish::Print, "models/fingerprint.svg")),
+      glow_(AddPrint(sensor_, "glow", 0.27f, Finish::Glow, "models/glow.svg")) {
     glow_.SetTransient(true);
 }
 
