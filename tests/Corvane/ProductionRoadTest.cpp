@@ -105,6 +105,27 @@ TEST_F(ProductionRoadTest, APhonesWindowEndsAFamilysRelease) {
     EXPECT_TRUE(Company().isSale);
 }
 
+TEST_F(ProductionRoadTest, TheSystemTabOpensAFinishedOwnSystemAndTakesNothingBack) {
+    const auto visitSystemTab = [this] {
+        for (const char* button : {"game/menu/workshop", "workshop/branch/smartphone",
+                                   "workshop/smartphone/naming/next", "workshop/smartphone/creation/tabs/os"})
+            Tap(button);
+    };
+    bool& opened = Company().products.switchOpSystemTypeOwnOSOpened;
+    opened = true;
+    visitSystemTab();
+    EXPECT_TRUE(std::exchange(opened, false));
+
+    for (const char* button : {"workshop/smartphone/creation/ownOS", "workshop/os/creation/tabs/production",
+                               "workshop/os/creation/start"})
+        Tap(button);
+    EXPECT_TRUE(Company().team.teamIsBusy);
+    Advance(65);
+    EXPECT_FALSE(Shown("game/production"));
+    visitSystemTab();
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(ProductionRoadTest, PhonesEarnWithOneWriteADayUntilTheirCardsGo) {
     Release("One");
     Release("Two");

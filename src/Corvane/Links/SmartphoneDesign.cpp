@@ -2,9 +2,12 @@
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
 #include "Corvane/Navigation.h"
+#include "Engine/Log.h"
+#include "Engine/Numbers.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/TeamWork.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Improvements/ImprovementsStage.h"
 #include "UI/Stages/Workshop/OS/WorkshopOS.h"
 #include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
 #include "UI/Stages/Workshop/WorkshopStage.h"
@@ -71,10 +74,23 @@ void LinkSetters(Corvane& game) {
             [&game, &parameter](int level) { Prototype(game).SetParameter(parameter, level); };
 }
 
+/// Asked for before a system is finished, it would take back the option from a company that has bought it.
+void LoadOSCreate(Corvane& game) {
+    const float points = game.Company().lastOSPrototype.savedTechnologyPoints;
+    if (points <= 0)
+        return;
+    Log::Info("OS.savedTechnologyPoints = " + NumberText(points));
+    game.ui.improvements.SmartphoneImprovementsOS.CheckOwnOSUnlock(game.logic, game.Company());
+}
+
 void LinkDoors(Corvane& game) {
     ui::WorkshopStage& hub = game.ui.workshop;
     hub.smartphone.OpenWorksopSmartphone +=
         [&] { hub.smartphone.OpenSmartphone(IsTeamOccupied(game.Company())); };
+    hub.smartphone.creation.OS.ShownChanged += [&](bool shown) {
+        if (shown)
+            LoadOSCreate(game);
+    };
     hub.os.OpenWorkshopOSEvent += [&] { hub.os.OpenOS(IsTeamOccupied(game.Company())); };
     hub.smartphone.UpdateButtonDevicesEvent += [&hub] {
         hub.Activity(true);
