@@ -20,7 +20,7 @@ Bound {
         Scroller {
             anchors.fill: parent
 
-            ParameterSection { bind: page.section; rowHeight: Math.max(42, Math.min(60, (page.height - 32) / lineCount)) }
+            ParameterSection { bind: page.section; rowHeight: Math.max(40, Math.min(72, (page.height - 32) / lineCount)) }
         }
     }
 

@@ -8,5 +8,5 @@ Item {
 
     Flag { id: arrow; bind: "arrow" }
     Glow { visible: arrow.shown; anchors { fill: parent; margins: -10 } }
-    Icon { visible: arrow.shown; z: 1; anchors { left: parent.left; bottom: parent.bottom } name: "360"; size: 22; color: Theme.secondary }
+    Icon { visible: arrow.shown; z: 1; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } name: "360"; size: 22; color: Theme.secondary }
 }

@@ -26,7 +26,7 @@ Bound {
         visible: !row.isSwatch
         x: row.inSecondColumn ? row.gutter : 0
         width: row.isOptions ? row.width : control.x - x - 4
-        height: row.isOptions ? 26 : row.lineHeight
+        height: row.isOptions ? 30 : row.lineHeight
 
         Icon { anchors.verticalCenter: parent.verticalCenter; name: icon.text; size: 16; color: Theme.secondary }
         Label { bind: "caption"; anchors { fill: parent; leftMargin: 22; rightMargin: marks.width } lines: 2 }

@@ -1,0 +1,83 @@
+#include "Logic/Dynamic/Profile.h"
+#include "UI/Stages/Workshop/OS/OwnOSCheckbox.h"
+#include "UI/Widgets/ProgressBarProperties.h"
+#include "UI/Widgets/SmoothProgressBar.h"
+#include "UI/Widgets/SwitchParameters.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::ui {
+namespace {
+
+constexpr Color Red = Color::Rgb(237, 49, 38);
+constexpr Color Amber = Color::Rgb(255, 177, 0);
+constexpr Color Green = Color::Rgb(2, 198, 57);
+
+class WorkshopWidgets : public testing::Test, public test::TestWorld {};
+
+TEST_F(WorkshopWidgets, ADrivenBarIsClampedAndBanded) {
+    auto& bar = Scene().Add<ProgressBarProperties>("bar");
+    for (const auto& [value, fill, color] : {std::tuple{-0.2f, 0.0f, Red},
+                                             {0.33f, 0.33f, Red},
+                                             {0.66f, 0.66f, Amber},
+                                             {0.67f, 0.67f, Green},
+                                             {1.4f, 1.0f, Green}}) {
+        bar.SetNormalizedValue(value);
+        EXPECT_FLOAT_EQ(bar.Value(), fill);
+        EXPECT_EQ(bar.GetColor(), color) << value;
+    }
+}
+
+TEST_F(WorkshopWidgets, AGroupBarSumsWholeSharesAndGlides) {
+    std::vector<DesignParameter*> group{&Scene().Add<ToggleParameter>("toggle")};
+    for (int i = 0; i < 3; ++i) {
+        group.push_back(&Scene().Add<SwitchParameters>("", std::vector<std::string>(4)));
+        group.back()->SetMax(3);
+    }
+    auto& bar = Scene().Add<ProgressBarProperties>("bar", group);
+    group[0]->SetCurrent(1);
+    EXPECT_EQ(bar.Percent(), 43);
+    group[1]->SetCurrent(3);
+    Advance(0.5f);
+    EXPECT_NEAR(bar.Value(), 0.525f, 0.01f);
+    Advance(0.6f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.62f);
+}
+
+TEST_F(WorkshopWidgets, ASmoothBarReachesItsValueEvenIfHidden) {
+    auto& bar = Scene().Add<SmoothProgressBar>("bar");
+    bar.SetProgress(3, 0, false);
+    EXPECT_EQ(bar.Value(), 0);
+    bar.SetProgress(5, 4, true);
+    Advance(0.5f);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
+    bar.SetActive(false);
+    EXPECT_EQ(bar.Value(), 1);
+}
+
+TEST_F(WorkshopWidgets, TheOwnSystemCanBeTickedOnlyWhileAvailable) {
+    logic::Profile company;
+    bool chosen = true;
+    bool opened = true;
+    OwnOSCheckbox box(Scene().Add<ToggleParameter>("box"));
+    box.Bind([&] { return chosen; }, [&](bool value) { chosen = value; }, [&] { return &company; },
+             [&] { return opened; });
+    EXPECT_FALSE(chosen);
+    EXPECT_FALSE(box.checkbox.button.Interactable());
+
+    company.lastOSPrototype.savedTechnologyPoints = 5;
+    box.Refresh();
+    Tap("box/button");
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(box.checkbox.Current(), 1);
+
+    opened = false;
+    box.checkbox.SetActive(false);
+    box.checkbox.SetActive(true);
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(box.checkbox.Current(), 0);
+}
+
+} // namespace
+} // namespace corvane::ui
