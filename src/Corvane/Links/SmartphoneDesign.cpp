@@ -12,6 +12,8 @@
 #include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
 #include "UI/Stages/Workshop/WorkshopStage.h"
 
+#include <fmt/core.h>
+
 namespace corvane {
 
 namespace {
@@ -83,10 +85,23 @@ void LoadOSCreate(Corvane& game) {
     game.ui.improvements.SmartphoneImprovementsOS.CheckOwnOSUnlock(game.logic, game.Company());
 }
 
+void OpenPhoneWorkshop(Corvane& game) {
+    const logic::Profile& company = game.Company();
+    const logic::OSProduct& os = company.lastOSPrototype;
+    const auto flag = [](bool value) { return value ? "True" : "False"; };
+    const bool busy = IsTeamOccupied(company);
+    Log::Info(fmt::format("[PHONE][OPEN_UI] click teamBusy={} phoneInProduction={} osInProduction={} "
+                          "buildDays={} passedDays={} osBuildDays={} osPassedDays={}",
+                          flag(company.team.teamIsBusy), flag(company.passedDays < company.buildDays),
+                          flag(os.passedDays < os.buildDays), company.buildDays, company.passedDays,
+                          os.buildDays, os.passedDays));
+    Log::Info(fmt::format("[PHONE][OPEN_UI] isBusyNow={}", flag(busy)));
+    game.ui.workshop.smartphone.OpenSmartphone(busy);
+}
+
 void LinkDoors(Corvane& game) {
     ui::WorkshopStage& hub = game.ui.workshop;
-    hub.smartphone.OpenWorksopSmartphone +=
-        [&] { hub.smartphone.OpenSmartphone(IsTeamOccupied(game.Company())); };
+    hub.smartphone.OpenWorksopSmartphone += [&] { OpenPhoneWorkshop(game); };
     hub.smartphone.creation.OS.ShownChanged += [&](bool shown) {
         if (shown)
             LoadOSCreate(game);
