@@ -4,6 +4,8 @@ import Corvane
 // Draws a `TextInput`: the name field, with its confirm button while the player types.
 Bound {
     property alias placeholderKey: placeholder.key
+    // A path from the node "field".
+    property alias placeholderBind: placeholder.bind
     property alias maximumLength: input.maximumLength
 
     implicitWidth: 220

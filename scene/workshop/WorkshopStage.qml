@@ -43,6 +43,11 @@ Item {
 
     Workshop { bind: "smartphone"; file: "smartphone/WorkshopSmartphone.qml"; when: !os.shown }
     Workshop { id: os; bind: "os"; file: "os/WorkshopOS.qml" }
+    Workshop { bind: "headphones"; file: "families/WorkshopHeadphones.qml" }
+    Workshop { bind: "smartWatch"; file: "families/WorkshopSmartWatch.qml" }
+    Workshop { bind: "television"; file: "families/WorkshopTelevision.qml" }
+    Workshop { bind: "laptop"; file: "families/WorkshopLaptop.qml" }
+    Workshop { bind: "vr"; file: "families/WorkshopVR.qml" }
 
     Popup {
         bind: "teamBusy"

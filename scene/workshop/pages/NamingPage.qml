@@ -8,6 +8,10 @@ StageFrame {
     id: page
 
     property alias sprite: picture.sprite
+    // The text that the empty field shows, if it is not the usual one.
+    property alias placeholderBind: field.placeholderBind
+    // Items for the room between the picture and the name.
+    property alias notice: notice.data
     // Draws one released device, as the delegate of a `CardList`.
     property alias card: devices.delegate
 
@@ -24,8 +28,9 @@ StageFrame {
                 spacing: Theme.gap
 
                 Picture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true }
+                ColumnLayout { id: notice; visible: children.length > 0; Layout.fillHeight: false }
                 Caption { key: "workshop_name"; Layout.fillWidth: true }
-                TextField { bind: "name"; placeholderKey: "workshop_name_placeholder"; Layout.fillWidth: true }
+                TextField { id: field; bind: "name"; placeholderKey: placeholderBind ? "" : "workshop_name_placeholder"; Layout.fillWidth: true }
                 Button {
                     bind: "next"
                     key: "common_next"

@@ -2,7 +2,8 @@ import QtQuick
 import Corvane
 import "../../controls"
 
-// Draws a `ParameterRow`. A list or a toggle takes half a line, options a whole one, and swatches share one.
+// Draws a `ParameterRow`. A list or a toggle takes half a line, swatches share one, and the rest take a
+// whole one: options under their caption, a choice or a palette beside it.
 Bound {
     id: row
 
@@ -11,11 +12,12 @@ Bound {
     property int siblings
     readonly property bool isOptions: kind.text === "options"
     readonly property bool isSwatch: kind.text === "swatch"
+    readonly property bool isWide: isOptions || kind.text === "choice" || kind.text === "palette"
     // Half the gap between the two columns.
-    readonly property real gutter: isOptions || isSwatch ? 0 : 9
+    readonly property real gutter: isWide || isSwatch ? 0 : 9
     readonly property bool inSecondColumn: x > 1
 
-    width: Math.floor(isOptions ? lineWidth : isSwatch ? lineWidth / Math.max(siblings, 1) : lineWidth / 2)
+    width: Math.floor(isWide ? lineWidth : isSwatch ? lineWidth / Math.max(siblings, 1) : lineWidth / 2)
     height: isOptions ? caption.height + control.height + 4 : isSwatch ? control.height : lineHeight
 
     BoundText { id: kind; bind: "kind"; when: false }
@@ -37,11 +39,13 @@ Bound {
         id: control
         x: row.width - width - (row.inSecondColumn ? 0 : row.gutter)
         y: row.isOptions ? caption.height : (row.height - height) / 2
-        sourceComponent: ({ list, toggle, options, swatch })[kind.text] ?? null
+        sourceComponent: ({ list, toggle, options, choice, palette: colors, swatch })[kind.text] ?? null
     }
 
     Component { id: list; Carousel { bind: "control"; width: 116 } }
     Component { id: toggle; Toggle { bind: "control" } }
     Component { id: options; OptionGroup { bind: "control"; width: row.width; columns: Math.max(1, count > 6 ? 4 : count) } }
+    Component { id: choice; OptionGroup { bind: "control"; width: row.width - 116; columns: Math.max(1, count) } }
+    Component { id: colors; ColorRow { bind: "control" } }
     Component { id: swatch; Swatch { width: row.width; color: icon.ink } }
 }

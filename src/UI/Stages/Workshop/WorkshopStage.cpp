@@ -2,6 +2,8 @@
 
 #include "Engine/Numbers.h"
 #include "Services/Functions.h"
+#include "UI/Stages/Workshop/Families/DraftWorkshop.h"
+#include "UI/Stages/Workshop/Families/PlainWorkshop.h"
 #include "UI/Stages/Workshop/OS/WorkshopOS.h"
 #include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
 
@@ -27,9 +29,18 @@ Container& WorkshopStage::Register(std::string key, Args&... args) {
 
 WorkshopStage::WorkshopStage()
     : smartphone(Register<WorkshopSmartphone>("smartphone")),
-      os(Register<WorkshopOS>("os", smartphone.creation.propertiesOpParameters)) {
+      os(Register<WorkshopOS>("os", smartphone.creation.propertiesOpParameters)),
+      headphones(Register<WorkshopHeadphones>("headphones")),
+      smartWatch(Register<WorkshopSmartWatch>("smartWatch")),
+      television(Register<WorkshopTelevision>("television")), laptop(Register<WorkshopLaptop>("laptop")),
+      vr(Register<WorkshopVR>("vr")) {
     warningTeamBusy.AddCloseButton();
     branch.smartphone.Clicked.Add(smartphone, &WorkshopSmartphone::OpenButton);
+    branch.headphones.Clicked.Add(headphones, &WorkshopHeadphones::OpenButton);
+    branch.smartWatch.Clicked.Add(smartWatch, &WorkshopSmartWatch::OpenButton);
+    branch.television.Clicked.Add(television, &WorkshopTelevision::OpenButton);
+    branch.laptop.Clicked.Add(laptop, &WorkshopLaptop::Open);
+    branch.vr.Clicked.Add(vr, &WorkshopVR::Open);
     smartphone.creation.buttonOwnOS.Clicked.Add(os, &WorkshopOS::OpenButton);
 }
 

@@ -9,8 +9,13 @@
 
 namespace corvane::ui {
 
+class WorkshopHeadphones;
+class WorkshopLaptop;
 class WorkshopOS;
 class WorkshopSmartphone;
+class WorkshopSmartWatch;
+class WorkshopTelevision;
+class WorkshopVR;
 
 class WorkshopStage : public FramedStage {
     /// Declared first, because the members below register themselves in it.
@@ -31,6 +36,11 @@ public:
     WorkshopBranch& branch = Add<WorkshopBranch>("branch");
     WorkshopSmartphone& smartphone;
     WorkshopOS& os;
+    WorkshopHeadphones& headphones;
+    WorkshopSmartWatch& smartWatch;
+    WorkshopTelevision& television;
+    WorkshopLaptop& laptop;
+    WorkshopVR& vr;
     CheckValueComparisonForArrows comparisonArrows{*this};
 
     /// Raised in this order each time the hub is shown.

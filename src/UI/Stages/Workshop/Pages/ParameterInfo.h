@@ -19,6 +19,10 @@ struct ParameterInfo {
     std::vector<std::string> options = {};
     /// Makes a toggle a swatch of this colour.
     std::optional<Color> swatch = {};
+    /// The options are an `OpenedChoice`, which locks those that are not opened by itself.
+    bool openedInOrder = false;
+    /// Draws the options as discs of these colours.
+    std::vector<Color> palette = {};
 };
 
 /// The parameters under one heading of a page.

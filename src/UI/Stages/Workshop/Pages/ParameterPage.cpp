@@ -18,6 +18,14 @@ std::vector<T*> ChildrenAs(const Node& parent) {
     return children;
 }
 
+/// A row without options that is no parameter of the record is a check box.
+data::ParameterKind KindOf(const ParameterInfo& info, data::ParameterList parameters) {
+    if (!info.options.empty())
+        return data::ParameterKind::Choice;
+    const data::Parameter* parameter = parameters.Find(info.name);
+    return parameter ? parameter->kind : data::ParameterKind::Toggle;
+}
+
 } // namespace
 
 ParameterRow::ParameterRow(const ParameterInfo& info, data::ParameterKind parameterKind)
@@ -31,19 +39,26 @@ DesignParameter& ParameterRow::AddControl(const ParameterInfo& info, data::Param
         kind.Set("list");
         return Add<TextParameter>("control");
     }
-    if (parameterKind == data::ParameterKind::Choice) {
-        kind.Set("options");
-        return Add<SwitchParameters>("control", info.options);
-    }
+    if (parameterKind == data::ParameterKind::Choice)
+        return AddOptions(info);
     kind.Set(info.swatch ? "swatch" : "toggle");
     return Add<ToggleParameter>("control");
+}
+
+DesignParameter& ParameterRow::AddOptions(const ParameterInfo& info) {
+    kind.Set(!info.palette.empty() ? "palette" : info.openedInOrder ? "choice" : "options");
+    SwitchParameters& group = info.openedInOrder ? Add<OpenedChoice>("control", info.options)
+                                                 : Add<SwitchParameters>("control", info.options);
+    for (int index = 0; const Color& color : info.palette)
+        group.Part(index++).caption.SetColor(color);
+    return group;
 }
 
 ParameterSection::ParameterSection(const SectionInfo& info, data::ParameterList parameters)
     : caption(Add<LocalizedText>("caption", std::string(info.caption))),
       icon(Add<Text>("icon", std::string(info.icon))) {
     for (const ParameterInfo& parameter : info.parameters)
-        rows.Add<ParameterRow>(std::string(parameter.name), parameter, parameters[parameter.name].kind);
+        rows.Add<ParameterRow>(std::string(parameter.name), parameter, KindOf(parameter, parameters));
 }
 
 std::vector<ParameterRow*> ParameterSection::Rows() const {

@@ -15,7 +15,7 @@ public:
     LocalizedText& caption;
     /// The name of the row's icon. A swatch keeps its colour here.
     Text& icon;
-    /// Tells the scene what to draw: "list", "toggle", "options" or "swatch".
+    /// Tells the scene what to draw: "list", "toggle", "swatch", "options", "choice" or "palette".
     Text& kind = Add<Text>("kind");
     /// A `TextParameter`, a `ToggleParameter` or a `SwitchParameters`.
     DesignParameter& control;
@@ -24,6 +24,7 @@ public:
 
 private:
     DesignParameter& AddControl(const ParameterInfo& info, data::ParameterKind parameterKind);
+    DesignParameter& AddOptions(const ParameterInfo& info);
 };
 
 class ParameterSection : public Node {

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../controls"
+import "../../view3d"
+import "../pages"
+
+// Draws a `FamilyPages`: the model or the family's illustration over the readouts, beside the pages.
+CreationFrame {
+    id: creation
+
+    required property string sprite
+    required property var designPages
+    required property string helpKey
+
+    tools: IconButton { bind: "help"; icon: "help_outline"; tone: Button.Quiet; height: 32; radius: 16 }
+
+    tabs: [
+        Repeater {
+            model: creation.designPages
+
+            Tab {
+                required property var modelData
+                bind: modelData.name
+                icon: modelData.icon
+                key: modelData.key
+            }
+        },
+        Tab { bind: "production"; icon: "factory"; key: "workshop_tab_produce" }
+    ]
+
+    Repeater {
+        model: creation.designPages
+
+        ParameterPage {
+            required property var modelData
+            bind: modelData.name
+        }
+    }
+    ProductionPage { id: production; bind: "production" }
+
+    showcase: ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Flag { id: design; bind: "design" }
+
+            Picture {
+                when: !design.shown
+                anchors.fill: parent
+                sprite: production.shown ? "illustrations/production.svg" : creation.sprite
+            }
+            ModelStand {
+                ModelView { bind: "modelArea/model"; anchors.fill: parent }
+            }
+        }
+
+        Readouts { bind: "readouts"; when: count > 0; Layout.fillWidth: true }
+    }
+
+    overlays: [
+        Popup {
+            bind: "info"
+            sprite: creation.sprite
+            titleKey: "creation_help_title"
+            messageKey: creation.helpKey
+            buttons: PopupButton { bind: "close"; key: "common_ok"; tone: Button.Primary }
+        },
+        Popup {
+            bind: "warning"
+            icon: "restart_alt"
+            titleKey: "creation_discard_title"
+            messageKey: "creation_discard_message"
+            buttons: [
+                PopupButton { bind: "close"; key: "common_cancel" },
+                PopupButton { bind: "confirm"; key: "creation_discard"; tone: Button.Danger }
+            ]
+        }
+    ]
+}

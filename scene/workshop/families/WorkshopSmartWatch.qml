@@ -1,0 +1,12 @@
+import QtQuick
+
+FamilyWorkshop {
+    titleKey: "workshop_smart_watch"
+    sprite: "illustrations/smartwatch.svg"
+    pages: [
+        { name: "design", icon: "palette", key: "family_design" },
+        { name: "hardware", icon: "memory", key: "family_hardware" },
+        { name: "health", icon: "favorite", key: "family_health" },
+        { name: "features", icon: "wifi", key: "family_features" }
+    ]
+}

@@ -1,0 +1,72 @@
+// The creation screen of a family. It edits the workshop's prototype in place and gates the start button.
+#pragma once
+
+#include "Logic/Dynamic/Products/Families.h"
+#include "UI/Stages/Workshop/Families/FamilyPages.h"
+#include "UI/Stages/Workshop/Models/ModelOf.h"
+#include "UI/Stages/Workshop/OS/OwnOSCheckbox.h"
+
+namespace corvane::logic {
+class CorvaneLogic;
+}
+
+namespace corvane::ui {
+
+template <class Traits>
+class FamilyCreation : public FamilyPages {
+public:
+    using Family = Traits;
+    using Product = typename Family::Product;
+
+    FamilyCreation();
+
+    /// Once, at start-up.
+    virtual void Bind(logic::CorvaneLogic& owner);
+    /// Brings the controls, and the design, in line with what the company has opened.
+    void SetupOpenedProperties(const logic::Profile& profile);
+    /// Starts again from an empty design.
+    virtual void CleanPrototype();
+    /// Takes over a design, as far as it is opened, and goes to the first page.
+    virtual void LoadProduct(const Product& product);
+
+    /// Also renews the largest batch, which follows the money.
+    void ChangeMoneyText(std::int64_t money);
+    void RefreshProductionFromSliders();
+    void UpdateProduction(float cost, float markup, int copies);
+    void ReloadValueLabels();
+
+    ModelOf<Family>& model = modelAreal.Add<ModelOf<Family>>("model");
+    /// Null for a VR headset's `ownOS`, which follows the check box.
+    typename Family::template Properties<DesignParameter*> parameters;
+    /// Headphones have none.
+    std::optional<OwnOSCheckbox> ownOSCheckbox;
+
+protected:
+    /// Shows what follows from the design: colours, model and readouts.
+    virtual void RefreshConfiguration() { model.UpdateModel(*prototype_); }
+    /// After each of the player's changes to the design or the sliders.
+    virtual void OnEdited() {}
+    virtual void ChooseLevel(const data::Parameter& parameter, int level);
+
+    /// Null while no company is played.
+    logic::Profile* Company() const;
+    /// Runs `write`, during which the controls' events are not taken for the player's.
+    void Updating(const std::function<void()>& write);
+    /// Wraps a handler of the player's input.
+    std::function<void(int)> WhenEdited(std::function<void(int)> change);
+    /// Puts a design into the prototype, with the markup slider at `markupPosition` and the smallest batch.
+    void TakeDesign(const Product& design, float markupPosition);
+
+    Product* prototype_ = nullptr;
+
+private:
+    void BindOwnOS();
+    void ApplyOwnOS(bool chosen);
+    void OpenLevels(const data::Parameter& parameter, const typename Family::Levels& opened);
+    void OnSliderMoved();
+
+    logic::CorvaneLogic* logic_ = nullptr;
+    bool updating_ = false;
+};
+
+} // namespace corvane::ui

@@ -1,0 +1,16 @@
+// The creation screen of headphones, whose markup and batch start afresh on every change of page.
+#pragma once
+
+#include "UI/Stages/Workshop/Families/FamilyCreation.h"
+
+namespace corvane::ui {
+
+class HeadphonesCreation : public FamilyCreation<logic::HeadphonesFamily> {
+public:
+    void SetupButtons() override {
+        FamilyCreation::SetupButtons();
+        production.ResetSliders();
+    }
+};
+
+} // namespace corvane::ui
