@@ -9,6 +9,7 @@ Item {
 
     property string family
     default property alias gauges: gauges.data
+    readonly property real tabsHeight: tabs.count * Math.max(Theme.touch, Math.min(58, (height - 170 - gauges.room) / tabs.count || 0))
 
     Panel { id: rail; width: 168; height: parent.height }
 
@@ -17,7 +18,7 @@ Item {
         bind: "tabs"
         anchors { left: rail.left; right: rail.right; top: rail.top; margins: 4 }
         // Where there is no room for the picture, the tabs share what is left.
-        height: picture.when ? count * Theme.touch : rail.height - 8 - gauges.room
+        height: picture.when ? branch.tabsHeight : rail.height - 8 - gauges.room
 
         ColumnLayout {
             anchors.fill: parent
@@ -32,7 +33,7 @@ Item {
 
     Picture {
         id: picture
-        anchors { fill: rail; margins: 4; topMargin: tabs.count * Theme.touch + 8; bottomMargin: 4 + gauges.room }
+        anchors { fill: rail; margins: 4; topMargin: branch.tabsHeight + 8; bottomMargin: 4 + gauges.room }
         when: height > 56
         sprite: "illustrations/" + branch.family + ".svg"
     }

@@ -202,6 +202,11 @@ void Player::ExpectShown(const QString& path, bool shown) {
         Fail(path + " is shown");
 }
 
+void Player::ExpectSelected(const QString& path) {
+    if (!Shown(path).property("selected").toBool())
+        Fail(path + " is not selected");
+}
+
 void Player::List() {
     for (QQuickItem* item : FrontItems(Root())) {
         auto* bound = qobject_cast<platform::NodeItem*>(item);

@@ -24,6 +24,7 @@ public:
     /// `*` in the text stands for anything.
     void Expect(const QString& path, const QString& text);
     void ExpectShown(const QString& path, bool shown);
+    void ExpectSelected(const QString& path);
     void List();
 
 private:

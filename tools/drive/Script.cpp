@@ -92,6 +92,7 @@ void Script::Execute(Line line, const QDir& folder) {
         {"expect", [&] { player_.Expect(first, line.Rest()); }},
         {"shown", [&] { player_.ExpectShown(first, true); }},
         {"hidden", [&] { player_.ExpectShown(first, false); }},
+        {"selected", [&] { player_.ExpectSelected(first); }},
         {"list", [&] { player_.List(); }},
         {"shot", [&] { Shot(first); }},
         {"audit", [&] { RunAudit(); }},

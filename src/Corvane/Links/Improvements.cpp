@@ -4,6 +4,8 @@
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Improvements/ImprovementsStage.h"
+#include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
+#include "UI/Stages/Workshop/WorkshopStage.h"
 
 namespace corvane {
 
@@ -27,6 +29,16 @@ void LinkFamilyStage(Corvane& game, ui::FamilyImprovementsStage<Family>& stage) 
     OnBalanceChange(game, refresh);
 }
 
+/// Each option of the phone's workshop stays covered until its row is bought.
+void LinkWorkshopOptions(Corvane& game, ui::SmartphoneImprovementsPage& page) {
+    ui::WorkshopStage& workshop = game.ui.workshop;
+    for (auto& item : page.items)
+        if (item.IsOption())
+            item.workshopObject =
+                &workshop.smartphone.creation.Options(item.parameter.name).Part(item.position);
+    workshop.OnEnabledWorkshopEvent += [&game, &page] { page.CheckMaxValue(game.Company()); };
+}
+
 void LinkSmartphonePage(Corvane& game, ui::SmartphoneImprovementsPage& page) {
     const auto checkPrices = [&game, &page] {
         page.CheckCurrentValue(game.logic.MoneyPoints(), game.logic.EnhancePoints(), game.Company());
@@ -43,7 +55,7 @@ void LinkSmartphonePage(Corvane& game, ui::SmartphoneImprovementsPage& page) {
     for (const auto& item : page.items)
         item.row->purchase.button.Clicked +=
             [&game, &page, &item] { page.ClickOnButton(item, game.Company()); };
-    // The hub's menu and the workshop's options depend on pages that may never be visited.
+    // The hub's menu sums up pages that have not been visited yet.
     refresh();
 }
 
@@ -66,8 +78,10 @@ void LinkImprovements(Corvane& game) {
 }
 
 void LinkImprovementsAfterLoad(Corvane& game) {
-    for (ui::SmartphoneImprovementsPage* page : game.ui.improvements.stages)
+    for (ui::SmartphoneImprovementsPage* page : game.ui.improvements.stages) {
+        LinkWorkshopOptions(game, *page);
         LinkSmartphonePage(game, *page);
+    }
 }
 
 } // namespace corvane

@@ -30,20 +30,20 @@ ImprovementsStage::ImprovementsStage()
       SmartWatch(AddHidden<SmartWatchImprovementsStage>("smartwatch")),
       Television(AddHidden<TelevisionImprovementsStage>("television")),
       Laptop(AddHidden<LaptopImprovementsStage>("laptop")), VR(AddHidden<VRImprovementsStage>("vr")),
-      SmartphoneImprovementsLayout(AddPhonePage("layout", "improvements_layout", "smartphone")),
-      SmartphoneImprovementsCameras(AddPhonePage("cameras", "family_cameras", "photo_camera")),
-      SmartphoneImprovementsDesign(AddPhonePage("design", "family_design", "palette")),
+      SmartphoneImprovementsLayout(AddPhonePage("layout", "workshop_tab_layout", "smartphone")),
+      SmartphoneImprovementsCameras(AddPhonePage("cameras", "workshop_tab_cameras", "photo_camera")),
+      SmartphoneImprovementsDesign(AddPhonePage("design", "workshop_tab_design", "palette")),
       SmartphoneImprovementsOS(
-          Smartphone.AddPage<SmartphoneImprovementsOSPage>("os", "improvements_system", "apps")),
-      SmartphoneImprovementsOthers(AddPhonePage("others", "improvements_parts", "memory")),
-      SmartphoneImprovementsPackage(AddPhonePage("packaging", "phone_box", "inventory_2")),
+          Smartphone.AddPage<SmartphoneImprovementsOSPage>("os", "workshop_tab_system", "apps")),
+      SmartphoneImprovementsOthers(AddPhonePage("others", "workshop_tab_parts", "memory")),
+      SmartphoneImprovementsPackage(AddPhonePage("packaging", "workshop_tab_box", "inventory_2")),
       SmartphoneImprovementsOSParameters(AddPhonePage("ownOS", "phone_own_os", "widgets")) {
-    AddEntry(Smartphone, "improvements_smartphone");
-    AddEntry(Headphones, "improvements_headphones");
-    AddEntry(SmartWatch, "improvements_smartwatch");
-    AddEntry(Television, "improvements_television");
-    AddEntry(Laptop, "improvements_laptop");
-    AddEntry(VR, "improvements_vr");
+    AddEntry(Smartphone, "workshop_smartphone");
+    AddEntry(Headphones, "workshop_headphones");
+    AddEntry(SmartWatch, "workshop_smart_watch");
+    AddEntry(Television, "workshop_television");
+    AddEntry(Laptop, "workshop_laptop");
+    AddEntry(VR, "workshop_vr");
 }
 
 SmartphoneImprovementsPage& ImprovementsStage::AddPhonePage(std::string_view name, std::string_view caption,
