@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane
 import "../../controls"
+import "../../devices"
 
 // Draws a `NamingStage`: the name of the new device, beside the family's released ones.
 StageFrame {
@@ -12,8 +13,6 @@ StageFrame {
     property alias placeholderBind: field.placeholderBind
     // Items for the room between the picture and the name.
     property alias notice: notice.data
-    // Draws one released device, as the delegate of a `CardList`.
-    property alias card: devices.delegate
 
     RowLayout {
         anchors.fill: parent
@@ -46,7 +45,16 @@ StageFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            CardList { id: devices; bind: "devices"; anchors.fill: parent }
+            CardList {
+                id: devices
+                bind: "devices"
+                anchors.fill: parent
+                spacing: Theme.gap
+                delegate: DeviceCard {
+                    required node
+                    width: ListView.view.width
+                }
+            }
 
             Panel {
                 visible: devices.count === 0

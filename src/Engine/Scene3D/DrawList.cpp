@@ -1,5 +1,7 @@
 #include "Engine/Scene3D/DrawList.h"
 
+#include "Engine/Scene3D/DeferredModel.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace corvane {
@@ -77,6 +79,8 @@ std::vector<Drawn> DrawList(const Model3D& model, Drawing drawing) {
 }
 
 std::size_t StillKey(const Model3D& model) {
+    if (const auto* deferred = dynamic_cast<const DeferredModel*>(&model))
+        return deferred->Key();
     Hasher hasher;
     hasher.Add(model.GetFraming());
     for (const Drawn& drawn : DrawList(model, Drawing::Still)) {

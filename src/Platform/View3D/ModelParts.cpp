@@ -1,5 +1,6 @@
 #include "Platform/View3D/ModelParts.h"
 
+#include "Engine/Scene3D/DeferredModel.h"
 #include "Platform/View3D/ToQt.h"
 
 namespace corvane::platform {
@@ -24,7 +25,10 @@ void Match(std::vector<Drawn>& waiting, std::vector<ModelPart*>& free,
 void ModelParts::show(ModelItem* item) {
     if (!item || !item->Model())
         return;
-    std::vector<Drawn> waiting = DrawList(*item->Model(), item->GetDrawing());
+    const auto* deferred = dynamic_cast<const DeferredModel*>(item->Model());
+    const std::unique_ptr<Model3D> built = deferred ? deferred->Build() : nullptr;
+    const Model3D& model = built ? *built : *item->Model();
+    std::vector<Drawn> waiting = DrawList(model, item->GetDrawing());
     std::vector<ModelPart*> free = parts_;
     Match(waiting, free, &ModelPart::Holds);
     Match(waiting, free, &ModelPart::CanShow);
@@ -32,7 +36,7 @@ void ModelParts::show(ModelItem* item) {
         Append(drawn);
     for (ModelPart* part : free)
         part->SetUsed(false);
-    Frame(item->Model()->GetFraming());
+    Frame(model.GetFraming());
 }
 
 void ModelParts::Append(const Drawn& drawn) {

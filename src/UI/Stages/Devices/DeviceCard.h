@@ -2,7 +2,7 @@
 // model. scene/devices/DeviceCard.qml draws any of them.
 #pragma once
 
-#include "Engine/Widgets.h"
+#include "Services/LocalizedText.h"
 
 namespace corvane::logic {
 struct ProductFigures;
@@ -20,7 +20,7 @@ public:
     void UpdateSoldAndEarned(std::int64_t earned, int sold);
 
     Text& nameText = Add<Text>("name");
-    Text& dataText = Add<Text>("status");
+    LocalizedText& dataText = Add<LocalizedText>("status");
     Text& earnedText = Add<Text>("earned");
     Text& soldText = Add<Text>("sold");
     Text& spentText = Add<Text>("spent");

@@ -33,7 +33,7 @@ protected:
 private:
     void ShowSmartphone();
     template <class Product>
-    void ShowFamilyProduct(const Product& product, std::string ranking);
+    void ShowFamilyProduct(const Product& product, int leastDecimals);
 };
 
 } // namespace corvane::ui

@@ -19,7 +19,7 @@ public:
     std::shared_ptr<Product> product;
 
 private:
-    static std::string Status(const Product& shown);
+    void ShowStatus(const Product& shown);
 };
 
 using HeadphonesDevicePrefab = FamilyDevicePrefab<logic::HeadphonesFamily>;

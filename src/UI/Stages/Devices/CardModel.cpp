@@ -1,0 +1,99 @@
+#include "UI/Stages/Devices/CardModel.h"
+
+#include "Engine/Scene3D/Curves.h"
+#include "Engine/Scene3D/DrawList.h"
+#include "Logic/Dynamic/Products/FamilyProduct.h"
+#include "Logic/Dynamic/Products/SmartphoneProduct.h"
+#include "UI/Stages/Workshop/Models/Headphones/ModelHeadphonesProperties.h"
+#include "UI/Stages/Workshop/Models/Laptop/ModelLaptopProperties.h"
+#include "UI/Stages/Workshop/Models/Paintwork.h"
+#include "UI/Stages/Workshop/Models/Phone/ModelSmartphoneProperties.h"
+#include "UI/Stages/Workshop/Models/SmartWatch/ModelSmartWatchProperties.h"
+#include "UI/Stages/Workshop/Models/Television/ModelTelevisionProperties.h"
+#include "UI/Stages/Workshop/Models/VR/ModelVRProperties.h"
+
+#include <typeinfo>
+
+namespace corvane::ui {
+
+using namespace logic;
+
+namespace {
+
+template <class Product>
+struct ModelOf;
+template <>
+struct ModelOf<SmartphoneProduct> : std::type_identity<ModelSmartphoneProperties> {};
+template <>
+struct ModelOf<HeadphonesProduct> : std::type_identity<ModelHeadphonesProperties> {};
+template <>
+struct ModelOf<SmartWatchProduct> : std::type_identity<ModelSmartWatchProperties> {};
+template <>
+struct ModelOf<TelevisionProduct> : std::type_identity<ModelTelevisionProperties> {};
+template <>
+struct ModelOf<LaptopProduct> : std::type_identity<ModelLaptopProperties> {};
+template <>
+struct ModelOf<VRProduct> : std::type_identity<ModelVRProperties> {};
+
+template <class Record>
+std::string_view BytesOf(const Record& record) {
+    static_assert(std::has_unique_object_representations_v<Record>);
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+template <class Product>
+std::size_t LookKey(const Product& product) {
+    std::string look = typeid(Product).name() + CompanyLogo();
+    look += BytesOf(product.properties);
+    if constexpr (requires { product.colors; })
+        look += BytesOf(product.colors);
+    return std::hash<std::string>()(look);
+}
+
+/// A workshop's view leaves room for the largest design to turn. A card has none to spare.
+void FrameTightly(DeviceModel& model) {
+    constexpr float Margin = 1.14f;
+    Framing framing = model.GetFraming();
+    const Vector2 tilt = OnCircle(framing.pitch);
+    const Vector3 up{0, tilt.x, -tilt.y};
+    Mesh seen;
+    for (const Drawn& drawn : DrawList(model, Drawing::Still)) {
+        if (drawn.object == &model.shadow)
+            continue;
+        const auto& triangles = drawn.mesh->triangles[std::size_t(drawn.slot)];
+        // A sample of the corners is near enough.
+        for (std::size_t index = 0; index < triangles.size(); index += 7) {
+            const Vector3 point =
+                drawn.transform * glm::vec4(drawn.mesh->vertices[triangles[index][0]].position, 1);
+            seen.vertices.push_back({{point.x, glm::dot(point, up), 0}});
+        }
+    }
+    const Bounds bounds = seen.GetBounds();
+    framing.centre = AxisX * bounds.Centre().x + up * bounds.Centre().y;
+    framing.size = Vector2{bounds.Size().x, bounds.Size().y} * Margin;
+    model.SetFraming(framing);
+}
+
+} // namespace
+
+template <class Product>
+void CardModel::UpdateModel(const Product& product) {
+    const std::size_t key = LookKey(product);
+    if (key == Key())
+        return;
+    SetBuilder(key, [product] {
+        auto model = std::make_unique<typename ModelOf<Product>::type>();
+        model->UpdateModel(product);
+        FrameTightly(*model);
+        return model;
+    });
+}
+
+template void CardModel::UpdateModel(const SmartphoneProduct&);
+template void CardModel::UpdateModel(const HeadphonesProduct&);
+template void CardModel::UpdateModel(const SmartWatchProduct&);
+template void CardModel::UpdateModel(const TelevisionProduct&);
+template void CardModel::UpdateModel(const LaptopProduct&);
+template void CardModel::UpdateModel(const VRProduct&);
+
+} // namespace corvane::ui

@@ -1,0 +1,45 @@
+#include "UI/Stages/Devices/DeviceCard.h"
+
+#include "Engine/Numbers.h"
+#include "Logic/CorvaneLogic.h"
+#include "Logic/TeamWork.h"
+#include "Services/Functions.h"
+#include "UI/Stages/Devices/CardModel.h"
+
+#include <fmt/core.h>
+
+namespace corvane::ui {
+
+DeviceCard::DeviceCard() : model(Add<CardModel>("model")) {}
+
+void DeviceCard::ActiveButton(bool isActive) {
+    blockedButtonObject.SetActive(!isActive);
+    updateButton.SetInteractable(isActive);
+}
+
+void DeviceCard::UpdateSoldAndEarned(std::int64_t earned, int sold) {
+    earnedText.Set(Functions::CutIntValue(earned));
+    soldText.Set(Functions::CutIntValue(sold));
+}
+
+void DeviceCard::ShowFigures(const logic::ProductFigures& product, std::int64_t earned, std::int64_t spent) {
+    nameText.Set(product.productName);
+    UpdateSoldAndEarned(earned, product.soldCopies);
+    spentText.Set(Functions::CutIntValue(spent));
+}
+
+void DeviceCard::ShowRanking(logic::ProductFigures& product) {
+    product.ranking = std::min(product.ranking, 10.0f);
+    rankingText.Set(NumberText(product.ranking, 0, 1));
+}
+
+std::string DeviceCard::ReleaseDate(const logic::ProductFigures& product) {
+    return fmt::format("{}.{}.{}", product.releaseDay, product.releaseMonth, product.releaseYear);
+}
+
+bool DeviceCard::TeamIsBusy() {
+    const auto* hub = logic::CorvaneLogic::handler;
+    return hub && hub->currentProfile && logic::IsTeamOccupied(*hub->currentProfile);
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,59 @@
+#include "UI/Stages/Devices/DevicePrefab.h"
+
+#include "Engine/Numbers.h"
+#include "Logic/Dynamic/Products/FamilyProduct.h"
+#include "Logic/Dynamic/Products/SmartphoneProduct.h"
+#include "UI/Stages/Devices/CardModel.h"
+
+namespace corvane::ui {
+
+void DevicePrefab::ChangeSmartphoneProduct(std::shared_ptr<logic::SmartphoneProduct> product) {
+    smartphoneProduct = std::move(product);
+    model.UpdateModel(*smartphoneProduct);
+    ShowSmartphone();
+}
+
+void DevicePrefab::OnEnable() {
+    if (smartphoneProduct)
+        ShowSmartphone();
+}
+
+void DevicePrefab::ShowSmartphone() {
+    logic::SmartphoneProduct& phone = *smartphoneProduct;
+    ShowFigures(phone, phone.earnedMoney, ToLong(phone.productionOutlay));
+    ShowRanking(phone);
+    dataText.Localize("devices_release", {ReleaseDate(phone)});
+    ActiveButton(!TeamIsBusy());
+}
+
+template <class Product>
+void DevicePrefab::ShowFamilyProduct(const Product& product, int leastDecimals) {
+    smartphoneProduct = nullptr;
+    model.UpdateModel(product);
+    ShowFigures(product, product.salesRevenue, product.productionPaid);
+    rankingText.Set(NumberText(product.ranking, leastDecimals, 1));
+    dataText.Localize({});
+    dataText.Set(ReleaseDate(product));
+}
+
+void DevicePrefab::ChangeHeadphonesProduct(const logic::HeadphonesProduct& product) {
+    ShowFamilyProduct(product, 0);
+}
+
+void DevicePrefab::ChangeSmartWatchProduct(const logic::SmartWatchProduct& product) {
+    ShowFamilyProduct(product, 0);
+}
+
+void DevicePrefab::ChangeTelevisionProduct(const logic::TelevisionProduct& product) {
+    ShowFamilyProduct(product, 0);
+}
+
+void DevicePrefab::ChangeLaptopProduct(const logic::LaptopProduct& product) {
+    ShowFamilyProduct(product, 1);
+}
+
+void DevicePrefab::ChangeVRProduct(const logic::VRProduct& product) {
+    ShowFamilyProduct(product, 1);
+}
+
+} // namespace corvane::ui
