@@ -86,7 +86,7 @@ void PhoneCameras(Sheet& sheet) {
         phone.ChangeCaseWidth(0);
         phone.ChangePrimaryCamera(count, style, count > 0, count % 3 == 2);
         phone.ChangePositionPrimaryCamera(0);
-        phone.SetFraming({{-0.48f, 0.62f, -0.2f}, {0.9f, 0.85f}, 6});
+        phone.SetFraming({{-0.44f, 0.62f, -0.2f}, {0.9f, 0.85f}, 6});
     }
 }
 

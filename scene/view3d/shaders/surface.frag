@@ -43,14 +43,14 @@ float lamp(float at, float edge, float breadth, float blur)
     return smoothstep(edge - blur, edge + 0.5 * blur, at) * fade * fade * (3.0 - 2.0 * fade) * (breadth + 0.5 * blur) / (breadth + blur);
 }
 
-// The soft boxes: one to the left, two strips to the right, one overhead, and two coloured rims behind.
+// The soft boxes: two on each side, one ahead, one overhead, and two coloured rims behind.
 // Each is brightest at one edge, so that a mirror shows a line and a gradient rather than a flat patch.
 vec3 lamps(vec3 ray, float blur)
 {
     float sweep = ray.x + 0.36 * ray.y;
     float ahead = smoothstep(-0.25, 0.25 + blur, ray.z) * smoothstep(-0.95, -0.1, ray.y);
-    float front = lamp(-sweep, 0.42, 0.5, blur) * 2.4 + lamp(sweep, 0.4, 0.24, blur) * 2.6
-                + lamp(sweep, 0.9, 0.3, blur) * 2.4 + lamp(-sweep, -0.04, 0.2, blur) * 1.6;
+    float front = lamp(abs(sweep), 0.4, 0.26, blur) * 2.6 + lamp(abs(sweep), 0.9, 0.3, blur) * 2.4
+                + lamp(-sweep, -0.08, 0.22, blur) * 1.7;
     float overhead = smoothstep(0.6 - blur, 0.72 + blur, ray.y) * 2.6;
     float rim = (1.0 - smoothstep(-0.3, 0.2, ray.z)) * lamp(-abs(ray.x), -0.97, 0.5, blur + 0.03) * 2.2;
     return vec3(1.0, 0.99, 0.98) * (front * ahead + overhead)

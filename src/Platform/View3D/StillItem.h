@@ -10,7 +10,7 @@ namespace corvane::platform {
 class StillItem : public corvane::platform::ModelItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundStill)
-    Q_PROPERTY(QSize pixels MEMBER pixels_ NOTIFY pixelsChanged)
+    Q_PROPERTY(QSizeF pixels MEMBER pixels_ NOTIFY pixelsChanged)
     Q_PROPERTY(QUrl photo MEMBER photo_ NOTIFY photoChanged)
 
 public:
@@ -32,7 +32,7 @@ signals:
 private:
     void AskIfInView();
 
-    QSize pixels_;
+    QSizeF pixels_;
     QUrl photo_;
     bool outdated_ = false;
     QMetaObject::Connection frames_;

@@ -14,9 +14,9 @@ namespace {
 
 using Design = data::SmartphoneProperties<int>;
 
-const Staging PhoneStaging{{{0, -0.05f, 0}, {2.05f, 2.32f}, 6}, -20, -0.88f, {1.15f, 0.8f}};
+const Staging PhoneStaging{{{0, -0.05f, 0}, {1.86f, 2.32f}, 6}, -20, -0.87f, {1.05f, 0.75f}};
 /// From the front view to the back view: far enough that the two never touch as they turn.
-const Vector3 ToBackView{-0.9f, 0, -0.42f};
+const Vector3 ToBackView{-0.82f, 0, -0.5f};
 
 const Weights CaseSizes = Weights::Even(11, 0, 100);
 const Weights SevenSteps = Weights::Even(7, 0, 100);
