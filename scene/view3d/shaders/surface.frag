@@ -98,7 +98,9 @@ void MAIN()
     grazing *= 1.0 - smoothstep(0.75, 1.0, slant);
     vec3 blurred = lamps(ray, 0.015 + bend + look.y * (0.12 + 0.5 * look.y)) + room(ray) * (1.0 + look.y);
     vec3 sharp = lamps(ray, 0.008 + bend) + 0.3 * room(ray);
-    vec3 gloss = mix(vec3(0.085 * look.y * (1.0 - look.y)), 0.66 * albedo + 0.012, look.x);
+    // Tinted a little, or a matt colour would look chalky.
+    vec3 hue = mix(vec3(1.0), albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.001)), 0.55);
+    vec3 gloss = mix(hue * 0.09 * look.y * (1.0 - look.y), 0.66 * albedo + 0.012, look.x);
 
     vec3 light = albedo * diffuseLight(normal) * (1.0 - 0.82 * look.x)
                + blurred * (gloss + grazing * (0.3 * look.w + 0.15 * look.x))

@@ -14,9 +14,7 @@ namespace {
 
 using Design = data::SmartphoneProperties<int>;
 
-const Staging PhoneStaging{{{0, -0.05f, 0}, {1.86f, 2.32f}, 6}, -20, -0.87f, {1.05f, 0.75f}};
-/// From the front view to the back view: far enough that the two never touch as they turn.
-const Vector3 ToBackView{-0.82f, 0, -0.5f};
+const Staging PhoneStaging{{{0, -0.05f, 0}, {1.92f, 2.32f}, 6}, -20, -0.87f, {1.05f, 0.75f}};
 
 const Weights CaseSizes = Weights::Even(11, 0, 100);
 const Weights SevenSteps = Weights::Even(7, 0, 100);
@@ -111,10 +109,17 @@ ModelSmartphoneProperties::ModelSmartphoneProperties()
 }
 
 void ModelSmartphoneProperties::AddBackView() {
-    stand.SetLocalPosition(-ToBackView / 2.0f);
-    auto& place = Add<Object3D>("backView", ToBackView / 2.0f);
-    place.Add<Twin>("phone", turntable).SetYaw(180);
-    place.Add<Twin>("shadow", shadow);
+    backView_.Add<Twin>("phone", turntable).SetYaw(180);
+    backView_.Add<Twin>("shadow", shadow);
+    phone.phoneRenderer.Changed.Add(*this, &ModelSmartphoneProperties::PlaceViews);
+    PlaceViews();
+}
+
+void ModelSmartphoneProperties::PlaceViews() {
+    // Side by side, and one further back, so that the two never touch as they turn.
+    const Vector3 place(PhoneShape::OfBody(phone.phoneRenderer.Fractions()).HalfWidth() + 0.015f, 0, 0.22f);
+    stand.SetLocalPosition(place);
+    backView_.SetLocalPosition(-place);
 }
 
 void ModelSmartphoneProperties::PlaceOnScreen() {

@@ -72,8 +72,10 @@ public:
 
 private:
     void AddBackView();
+    void PlaceViews();
     void PlaceOnScreen();
 
+    Object3D& backView_ = Add<Object3D>("backView");
     CenterObjectsRelativeToEmpty positionMainCamera_{{&phone.primaryMount}};
     ChangingScaleObjects scaleMainCamera_{{&phone.primaryMount}};
     ChangingScaleObjects scaleFrontCamera_{{&phone.frontMount}};
