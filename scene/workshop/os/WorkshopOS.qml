@@ -14,13 +14,18 @@ Bound {
         id: page
 
         property string section
+        property bool roomy: false
 
         anchors.fill: parent
 
         Scroller {
             anchors.fill: parent
 
-            ParameterSection { bind: page.section; rowHeight: Math.max(40, Math.min(72, (page.height - 32) / lineCount)) }
+            ParameterSection {
+                bind: page.section
+                roomy: page.roomy
+                rowHeight: Math.max(Theme.touch, (page.height - 32) / lineCount)
+            }
         }
     }
 
@@ -47,7 +52,7 @@ Bound {
             Tab { bind: "production"; icon: "code"; key: "workshop_tab_develop" }
         ]
 
-        FeaturePage { bind: "apps"; section: creation.phone + "os/apps" }
+        FeaturePage { bind: "apps"; section: creation.phone + "os/apps"; roomy: height > 400 }
         FeaturePage { bind: "features"; section: creation.phone + "os/features" }
 
         Bound {

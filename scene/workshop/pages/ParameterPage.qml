@@ -6,6 +6,8 @@ import "../../controls"
 BoundList {
     id: page
 
+    property bool roomy: false
+
     anchors.fill: parent
     onShownChanged: if (shown) sections.model = rows
 
@@ -16,7 +18,7 @@ BoundList {
         Repeater {
             id: sections
 
-            ParameterSection { required node }
+            ParameterSection { required node; roomy: page.roomy }
         }
     }
 }

@@ -10,14 +10,16 @@ Bound {
     property real lineWidth
     property real lineHeight
     property int siblings
+    property bool roomy
     readonly property bool isOptions: kind.text === "options"
     readonly property bool isSwatch: kind.text === "swatch"
     readonly property bool isWide: isOptions || kind.text === "choice" || kind.text === "palette"
     // Half the gap between the two columns.
-    readonly property real gutter: isWide || isSwatch ? 0 : 9
+    readonly property real gutter: isWide || isSwatch || roomy ? 0 : 9
     readonly property bool inSecondColumn: x > 1
+    readonly property int swatchesInLine: Math.max(1, roomy ? Math.ceil(siblings / 2) : siblings)
 
-    width: Math.floor(isWide ? lineWidth : isSwatch ? lineWidth / Math.max(siblings, 1) : lineWidth / 2)
+    width: Math.floor(lineWidth / (isSwatch ? swatchesInLine : isWide || roomy ? 1 : 2))
     height: isOptions ? caption.height + control.height + 4 : isSwatch ? control.height : lineHeight
 
     BoundText { id: kind; bind: "kind"; when: false }
@@ -42,10 +44,10 @@ Bound {
         sourceComponent: ({ list, toggle, options, choice, palette: colors, swatch })[kind.text] ?? null
     }
 
-    Component { id: list; Carousel { bind: "control"; width: 116 } }
+    Component { id: list; Carousel { bind: "control"; width: row.roomy ? row.width / 2 : 116 } }
     Component { id: toggle; Toggle { bind: "control" } }
-    Component { id: options; OptionGroup { bind: "control"; width: row.width; columns: Math.max(1, count > 6 ? 4 : count) } }
+    Component { id: options; OptionGroup { bind: "control"; width: row.width; columns: Math.max(1, count > 6 ? 4 : row.roomy ? 3 : count) } }
     Component { id: choice; OptionGroup { bind: "control"; width: row.width - 116; columns: Math.max(1, count) } }
     Component { id: colors; ColorRow { bind: "control" } }
-    Component { id: swatch; Swatch { width: row.width; color: icon.ink } }
+    Component { id: swatch; Swatch { width: row.width; color: icon.ink; named: row.roomy } }
 }

@@ -6,8 +6,10 @@ import Corvane
 Bound {
     id: section
 
-    property real rowHeight: 42
-    readonly property int lineCount: Math.max(1, Math.ceil(list.count / 2))
+    property real rowHeight: roomy ? 48 : 42
+    // For a short section on a tall page: one column, and swatches with their names.
+    property bool roomy: false
+    readonly property int lineCount: Math.max(1, roomy ? list.count : Math.ceil(list.count / 2))
 
     Layout.fillWidth: true
     implicitHeight: heading.height + flow.height
@@ -32,6 +34,7 @@ Bound {
                     lineWidth: flow.width
                     lineHeight: section.rowHeight
                     siblings: list.count
+                    roomy: section.roomy
                 }
             }
         }

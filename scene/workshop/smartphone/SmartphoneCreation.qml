@@ -19,7 +19,7 @@ CreationFrame {
 
     ParameterPage { bind: "layout" }
     ParameterPage { bind: "cameras" }
-    ParameterPage { bind: "design" }
+    ParameterPage { bind: "design"; roomy: height > 460 }
     Page {
         id: os
         bind: "os"
