@@ -36,7 +36,7 @@ CreationFrame {
             bind: modelData.name
         }
     }
-    ProductionPage { id: production; bind: "production" }
+    ProductionPage { bind: "production" }
 
     showcase: ColumnLayout {
         anchors.fill: parent
@@ -48,11 +48,7 @@ CreationFrame {
 
             Flag { id: design; bind: "design" }
 
-            Picture {
-                when: !design.shown
-                anchors.fill: parent
-                sprite: production.shown ? "illustrations/production.svg" : creation.sprite
-            }
+            Picture { when: !design.shown; anchors.fill: parent; sprite: creation.sprite }
             ModelStand {
                 ModelView { bind: "modelArea/model"; anchors.fill: parent }
             }

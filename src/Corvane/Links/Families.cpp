@@ -41,6 +41,8 @@ void FamilyGlue<Family>::Link() {
     workshop.naming.ButtonForUpdateEvent.Add(*this, &FamilyGlue::LinkButtonForUpdate);
     game_.logic.OnMoneyPointsChangesEvent +=
         [&workshop](std::int64_t money) { workshop.creation.ChangeMoneyText(money); };
+    if (auto& checkbox = workshop.creation.ownOSCheckbox)
+        game_.logic.workshop.KillOSProductionStatus.Add(*checkbox, &ui::OwnOSCheckbox::Refresh);
 }
 
 template <class Family>

@@ -26,7 +26,7 @@ const Categories Headphones{
         {"designKontsyDuzhek", "family_headband_ends", "height"},
         {"designMicro", "family_microphone", "headset_mic"},
         {"designZadnyayaKryshka", "family_back_cover", "album"},
-        {"designCable", "family_cable", "cable"}}},
+        {"designCable", "family_wireless", "bluetooth_audio"}}},
     {{"sound", "family_sound", "graphic_eq"}, {
         {"audioDriverType", "family_driver_magnet", "speaker"},
         {"audioDriverSize", "family_driver_size", "straighten"},

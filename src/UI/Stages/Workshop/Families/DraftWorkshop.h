@@ -76,9 +76,10 @@ public:
 
     /// Takes a `VRFormFactor`. One that is not opened is ignored.
     void SelectFormFactor(int index);
+    void RefreshFormFactors() { picker.Open(OpenedFormFactors()); }
 
 protected:
-    void RefreshPicker() override { picker.Open(OpenedFormFactors()); }
+    void RefreshPicker() override { RefreshFormFactors(); }
 
 private:
     static int OpenedFormFactors() { return Company().products.vrPropertiesOpened.bodyType; }

@@ -1,0 +1,267 @@
+#include "Corvane/Links/FamilyGlue.h"
+#include "Engine/Numbers.h"
+#include "Logic/CorvaneLogic.h"
+#include "Services/Functions.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Workshop/Families/DraftWorkshop.h"
+#include "UI/Stages/Workshop/Families/PlainWorkshop.h"
+#include "UI/Stages/Workshop/WorkshopStage.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using namespace logic;
+
+template <class Container>
+struct FamilyWorld : testing::Test, test::GameWorld {
+    using Family = typename Container::Family;
+
+    FamilyWorld() { Play(); }
+
+    Container& Workshop() {
+        for (Node* child : Game().ui.workshop.Children())
+            if (auto* container = dynamic_cast<Container*>(child))
+                return *container;
+        throw std::logic_error("no such workshop");
+    }
+    auto& Creation() { return Workshop().creation; }
+    auto& Prototype() { return Game().logic.workshop.*Family::Prototype; }
+    auto& Opened() { return Company().products.*Family::Opened; }
+    auto& Pending() { return Company().products.*Family::InProduction; }
+    auto& Released() { return Company().products.*Family::Released; }
+    std::string Path(const std::string& below) { return Workshop().Path() + "/" + below; }
+
+    void OpenEverything() { Opened() = Family::Parameters::Improve().maxValue; }
+
+    void OpenNaming() {
+        Tap("game/menu/workshop");
+        Tap("workshop/branch/" + Workshop().Name());
+    }
+
+    void Design(const std::string& name = "", int kind = 0) {
+        OpenNaming();
+        if (!name.empty())
+            Workshop().naming.inputProductName.inputField.Type(name);
+        Tap(Path("naming/next"));
+        if constexpr (Family::HasDraft)
+            Tap(Path("picker/kinds/" + std::to_string(kind)));
+    }
+
+    void Start() {
+        Tap(Path("creation/tabs/production"));
+        Tap(Path("creation/start"));
+    }
+
+    void Release() {
+        Days(Pending()->buildDays - Pending()->productionDaysPassed);
+        Tap("game/release/reviews");
+        Advance(5);
+        Tap("review/close");
+    }
+
+    void Reopen() {
+        Restart();
+        Continue();
+    }
+};
+
+template <class Container>
+using EveryFamilyTest = FamilyWorld<Container>;
+using Containers = testing::Types<ui::WorkshopHeadphones, ui::WorkshopSmartWatch, ui::WorkshopTelevision,
+                                  ui::WorkshopLaptop, ui::WorkshopVR>;
+TYPED_TEST_SUITE(EveryFamilyTest, Containers);
+
+TYPED_TEST(EveryFamilyTest, EachControlSetsItsOwnLevelAndStopsWhereTheOpenedLevelsEnd) {
+    using Family = typename TestFixture::Family;
+    for (const data::Parameter& parameter : Family::Parameters::Names())
+        this->Opened()[parameter] = parameter.IsToggle() ? 1 : 2;
+    this->Design();
+    typename Family::Levels expected;
+    for (const data::Parameter& parameter : Family::Parameters::Names()) {
+        ui::DesignParameter* control = this->Creation().parameters[parameter];
+        if (!control)
+            continue;
+        for (const char* name : {"next", "next", "1", "2", "button"})
+            if (auto* button = static_cast<Button*>(control->Find(name)); button && button->Interactable())
+                button->Clicked();
+        expected[parameter] = 1;
+        ASSERT_TRUE(this->Prototype().properties == expected) << parameter.name;
+    }
+    EXPECT_EQ(this->TextAt(this->Path("creation/cost")),
+              std::to_string(CeilToInt(this->Prototype().ProductionCost())));
+}
+
+TYPED_TEST(EveryFamilyTest, ADesignGoesOnSaleAcrossRestartsAndTheCountersShowItsTotals) {
+    this->Design(" Nova ");
+    this->Start();
+    EXPECT_TRUE(this->Shown("game"));
+    EXPECT_FALSE(this->Shown("workshop"));
+    this->Reopen();
+    EXPECT_EQ(this->TextAt("game/production/name"), " Nova ");
+    this->Days(30);
+    EXPECT_EQ(this->TextAt("game/counters/values/design"),
+              Functions::CutIntValue(ToLong(this->Pending()->accruedDesignPoints)));
+    this->Days(this->Pending()->buildDays - 30);
+    this->Reopen();
+    this->Advance(1);
+    EXPECT_FALSE(this->Game().logic.gameTime.CheckTimeStatus());
+    this->Release();
+    EXPECT_TRUE(this->Game().logic.gameTime.CheckTimeStatus());
+    this->Reopen();
+    ASSERT_EQ(this->Released().size(), 1u);
+    EXPECT_FALSE(this->Company().team.teamIsBusy);
+    EXPECT_EQ(this->Game().Find("game/sales")->ChildCount(), 1);
+}
+
+TYPED_TEST(EveryFamilyTest, TheStartButtonAgreesWithThePriceThatIsCharged) {
+    this->Design();
+    this->Tap(this->Path("creation/tabs/production"));
+    this->Creation().production.sliderExtraCharge.Slide(1);
+    EXPECT_EQ(this->TextAt(this->Path("creation/production/percent")), "(300%)");
+    const std::int64_t outlay = ToLong(std::ceil(double(this->Prototype().ProductionCost()) * 5000));
+    this->Game().logic.SetMoneyPoints(outlay - 1);
+    EXPECT_FALSE(this->Creation().buttonStartProduction.Interactable());
+    this->Game().logic.SetMoneyPoints(outlay);
+    this->Tap(this->Path("creation/start"));
+    EXPECT_EQ(this->Company().moneyPoints, 0);
+}
+
+TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBusy) {
+    using Family = typename TestFixture::Family;
+    constexpr bool headphones = std::is_same_v<Family, HeadphonesFamily>;
+    this->OpenEverything();
+    this->Design("   ");
+    this->Creation().Control(headphones ? "audioBass" : "processor").SetCurrent(3);
+    this->Start();
+    this->Release();
+    const auto first = this->Released().at(0);
+    EXPECT_EQ(first->productName, FillPlaceholders(Family::DefaultName, {"1"}));
+
+    this->Reopen();
+    auto& glue = this->Game().template Area<FamilyGlue<Family>>();
+    glue.OpenUpdate(*first);
+    this->Start();
+    EXPECT_TRUE(this->Pending()->properties == first->properties);
+    EXPECT_EQ(this->Pending()->productName, headphones ? "Headphones #2" : first->productName);
+
+    glue.OpenUpdate(*first);
+    EXPECT_TRUE(this->Shown("game"));
+}
+
+using LaptopWorkshopTest = FamilyWorld<ui::WorkshopLaptop>;
+
+TEST_F(LaptopWorkshopTest, ADraftComesBackWithItsNameAndMarkupButNotItsBatchOrLevelsThatAreNotOpened) {
+    OpenEverything();
+    Design("Slate", 2);
+    Creation().Control("ram").SetCurrent(4);
+    Creation().Control("caseColor").SetCurrent(5);
+    Tap(Path("creation/tabs/production"));
+    Creation().production.sliderExtraCharge.Slide(0.5f);
+    Creation().production.sliderNumberOfCopies.Slide(0.5f);
+    Opened().ram = 3;
+    Game().Save();
+    Reopen();
+    OpenNaming();
+    EXPECT_EQ(Workshop().naming.inputProductName.Current(), "Slate");
+    Tap(Path("naming/draft/produce"));
+    Tap(Path("creation/start"));
+    EXPECT_EQ(Pending()->productName, "Slate");
+    EXPECT_EQ(Pending()->purpose, data::LaptopPurpose::Gaming);
+    EXPECT_EQ(Pending()->properties.ram, 2);
+    EXPECT_EQ(Pending()->properties.caseColor, 5);
+    EXPECT_FLOAT_EQ(Pending()->extraCharge, 1.55f);
+    EXPECT_EQ(Pending()->numberOfCopies, 5000);
+    Reopen();
+    EXPECT_FALSE(Company().products.laptopDraft);
+}
+
+TEST_F(LaptopWorkshopTest, ABusyTeamIsToldSoAndKeepsItsDraft) {
+    Design("Slate");
+    Tap(Path("creation/back"));
+    Tap(Path("naming/back"));
+    Company().team.teamIsBusy = true;
+    Tap("workshop/branch/laptop");
+    EXPECT_TRUE(Shown("workshop/teamBusy"));
+    EXPECT_FALSE(Workshop().ActiveSelf());
+    EXPECT_EQ(Company().products.laptopDraft->productName, "Slate");
+}
+
+TEST_F(LaptopWorkshopTest, ANewLanguageRelabelsTheDesignWithoutChangingIt) {
+    OpenEverything();
+    Design();
+    Creation().Control("coolingSystem").SetCurrent(1);
+    LocalizationManager::SetLanguage(8);
+    EXPECT_EQ(TextAt(Creation().Control("coolingSystem").Path() + "/value"),
+              Translate("option_cooling_air_key"));
+    EXPECT_EQ(Company().products.laptopDraft->properties.coolingSystem, 1);
+}
+
+TEST(LaptopReadoutsTest, TheTemperatureTurnsAmberAbove70AndRedAt85) {
+    const Color green = Color::Rgb(2, 198, 57), amber = Color::Rgb(255, 177, 0),
+                red = Color::Rgb(237, 49, 38);
+    for (const auto& [degrees, color] : {std::pair{70.f, green}, {70.5f, amber}, {84.9f, amber}, {85.f, red}})
+        EXPECT_EQ(ui::LaptopCreation::TemperatureColor(degrees), color) << degrees;
+}
+
+using VRWorkshopTest = FamilyWorld<ui::WorkshopVR>;
+
+TEST_F(VRWorkshopTest, OnlyOpenedFormFactorsCanBePicked) {
+    Opened().bodyType = 2;
+    OpenNaming();
+    Tap(Path("naming/next"));
+    EXPECT_ANY_THROW(Tap(Path("picker/kinds/2")));
+    Workshop().SelectFormFactor(2);
+    Tap(Path("picker/kinds/1"));
+    EXPECT_EQ(Creation().Control("bodyType").Current(), 1);
+}
+
+TEST_F(VRWorkshopTest, TheOwnSystemNeedsBothAFinishedSystemAndItsImprovement) {
+    OSProduct& system = Company().lastOSPrototype;
+    system.savedTechnologyPoints = 40;
+    system.buildDays = system.passedDays = 30;
+    Design();
+    Button& box = Creation().ownOSCheckbox->checkbox.button;
+    EXPECT_FALSE(box.Interactable());
+    Opened().ownOS = 1;
+    Game().logic.workshop.KillOSProductionStatus();
+    Tap(Path("creation/tabs/features"));
+    box.Press();
+    EXPECT_TRUE(Company().products.vrDraft->ownOS);
+    EXPECT_EQ(Company().products.vrDraft->properties.ownOS, 1);
+}
+
+using TelevisionWorkshopTest = FamilyWorld<ui::WorkshopTelevision>;
+
+TEST_F(TelevisionWorkshopTest, AColourThatIsNotOpenIsNeverKept) {
+    using enum data::TelevisionPart;
+    Company().products.televisionColorsOpened.Open(Stand, 1);
+    Design();
+    Creation().ColorGroup(Stand).Part(1).Press();
+    Creation().ColorGroup(Stand).SetCurrent(2);
+    EXPECT_EQ(Prototype().colors.Get(Stand), 1);
+    EXPECT_EQ(Creation().ColorGroup(Stand).Current(), 1);
+
+    TelevisionProduct painted;
+    painted.colors.Set(Frame, 1);
+    Creation().LoadProduct(painted);
+    EXPECT_EQ(Prototype().colors.Get(Frame), 0);
+}
+
+TEST_F(TelevisionWorkshopTest, TheBarsFollowTheDesignAndClearingAsksFirst) {
+    OpenEverything();
+    Design();
+    for (const char* name : {"screenTechnology", "screenResolution", "brightness"})
+        Creation().Control(name).SetCurrent(Opened()[name] - 1);
+    Creation().Control("hdr").SetCurrent(1);
+    Tap(Path("creation/tabs/production"));
+    Tap(Path("creation/clear"));
+    EXPECT_FLOAT_EQ(Creation().quality.bar.NormalizedValue(), 1);
+    Tap(Path("creation/warning/confirm"));
+    EXPECT_EQ(Creation().quality.bar.NormalizedValue(), 0);
+}
+
+} // namespace
+} // namespace corvane
