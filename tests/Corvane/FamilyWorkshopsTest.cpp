@@ -2,6 +2,7 @@
 #include "Engine/Numbers.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/Functions.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Workshop/Families/DraftWorkshop.h"
 #include "UI/Stages/Workshop/Families/PlainWorkshop.h"
@@ -9,6 +10,8 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace corvane {
 namespace {

@@ -46,6 +46,41 @@ void FamilyNaming<Family>::SetName(const std::string& name) {
     productName = name;
 }
 
+template <class Family>
+void FamilyNaming<Family>::RefreshDevices(const Products& products, const std::shared_ptr<Product>& pending) {
+    if (CardsMatch(products, pending != nullptr)) {
+        for (Card* card : cards_)
+            card->ChangeProduct(card->index < 0 ? pending : products[std::size_t(card->index)]);
+        return;
+    }
+    displayedProducts_ = &products;
+    deviceContainer.DestroyChildren();
+    cards_.clear();
+    for (const auto& product : products)
+        CreateDevicePrefab(product);
+    if (pending)
+        CreateDevicePrefab(pending);
+}
+
+template <class Family>
+bool FamilyNaming<Family>::CardsMatch(const Products& products, bool hasPending) const {
+    const auto isStale = [&](const Card* card) {
+        return card->index >= std::ssize(products) || (card->index < 0 && !hasPending);
+    };
+    return displayedProducts_ == &products && cards_.size() == products.size() + hasPending &&
+           std::ranges::none_of(cards_, isStale);
+}
+
+template <class Family>
+void FamilyNaming<Family>::CreateDevicePrefab(const std::shared_ptr<Product>& product) {
+    Card& card = deviceContainer.Add<Card>(std::to_string(cards_.size()));
+    cards_.push_back(&card);
+    card.index = product->indexInReleasedProduct;
+    card.ChangeProduct(product);
+    if (product->phase == ProductPhase::Sales || product->phase == ProductPhase::Complete)
+        ButtonForUpdateEvent(card.updateButton, product);
+}
+
 template class FamilyNaming<HeadphonesFamily>;
 template class FamilyNaming<SmartWatchFamily>;
 template class FamilyNaming<TelevisionFamily>;

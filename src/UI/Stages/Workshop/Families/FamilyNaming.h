@@ -19,6 +19,8 @@ public:
     /// Confirms the typed name as it stands, or the default name if nothing was typed.
     void SaveName();
     void SetName(const std::string& name);
+    /// `pending` may be null. The cards are made anew only if they no longer match.
+    void RefreshDevices(const Products& products, const std::shared_ptr<Product>& pending);
 
     /// Shows the default name while the field is empty.
     Text& placeholder = Add<Text>("placeholder");
@@ -28,6 +30,21 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    using Card = FamilyDevicePrefab<Family>;
+
+    bool CardsMatch(const Products& products, bool hasPending) const;
+    void CreateDevicePrefab(const std::shared_ptr<Product>& product);
+
+    const Products* displayedProducts_ = nullptr;
+    std::vector<Card*> cards_;
 };
+
+using HeadphonesNaming = FamilyNaming<logic::HeadphonesFamily>;
+using SmartWatchNaming = FamilyNaming<logic::SmartWatchFamily>;
+using TelevisionNaming = FamilyNaming<logic::TelevisionFamily>;
+using LaptopNaming = FamilyNaming<logic::LaptopFamily>;
+using VRNaming = FamilyNaming<logic::VRFamily>;
 
 } // namespace corvane::ui

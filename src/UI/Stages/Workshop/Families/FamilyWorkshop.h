@@ -27,7 +27,12 @@ public:
     void StartCreation() { StartPrototypeCreationActionEvent(DesignName()); }
 
     /// Lets the player go on from the naming page only while the team is free.
-    void RefreshNaming() { naming.nextButton.SetInteractable(!Company().team.teamIsBusy); }
+    void RefreshNaming() {
+        naming.nextButton.SetInteractable(!Company().team.teamIsBusy);
+        if (naming.ActiveInHierarchy())
+            naming.RefreshDevices(Company().products.*Family::Released,
+                                  Company().products.*Family::InProduction);
+    }
 
     FamilyNaming<Family>& naming = Add<FamilyNaming<Family>>("naming");
     Creation& creation = Add<Creation>("creation");
