@@ -39,7 +39,7 @@ Bound {
             GradientStop { position: 1; color: Qt.lighter(Theme.raised, 1.15) }
         }
 
-        ModelPicture { bind: "model"; anchors { fill: parent; margins: 2 } }
+        ModelPicture { bind: "model"; anchors.fill: parent }
     }
 
     ColumnLayout {
