@@ -69,7 +69,7 @@ void AddTelevision(Sheet& sheet, int column) {
     design.thickness = column / 2;
     design.standType = column < 4 ? column : column - 2;
     sheet.Cell<ui::ModelTelevisionProperties>(fmt::format("Television, size {}", design.diagonal + 1))
-        .Apply(design, Painted<logic::TelevisionPalette>({column % 3, column % 3, (column + 1) % 3}));
+        .Apply(design, Painted<logic::TelevisionPalette>({column % 3, column / 2, (column + 1) % 3}));
 }
 
 void AddHeadset(Sheet& sheet, int column) {

@@ -50,26 +50,37 @@ std::size_t LookKey(const Product& product) {
     return std::hash<std::string>()(look);
 }
 
+/// A sample of the corners of all that is drawn but the shadow.
+Path SamplePoints(const DeviceModel& model) {
+    constexpr std::size_t Stride = 7;
+    Path points;
+    for (const Drawn& drawn : DrawList(model, Drawing::Still)) {
+        const auto& triangles = drawn.mesh->triangles[std::size_t(drawn.slot)];
+        for (std::size_t index = 0; drawn.object != &model.shadow && index < triangles.size();
+             index += Stride)
+            points.emplace_back(drawn.transform *
+                                glm::vec4(drawn.mesh->vertices[triangles[index][0]].position, 1));
+    }
+    return points;
+}
+
 /// A workshop's view leaves room for the largest design to turn. A card has none to spare.
 void FrameTightly(DeviceModel& model) {
-    constexpr float Margin = 1.14f;
+    constexpr float Margin = 1.16f;
+    // About how much larger a thing looks for each unit that it is nearer to the camera.
+    constexpr float Perspective = 0.12f;
     Framing framing = model.GetFraming();
     const Vector2 tilt = OnCircle(framing.pitch);
     const Vector3 up{0, tilt.x, -tilt.y};
+    const Vector3 towardCamera{0, tilt.y, tilt.x};
     Mesh seen;
-    for (const Drawn& drawn : DrawList(model, Drawing::Still)) {
-        if (drawn.object == &model.shadow)
-            continue;
-        const auto& triangles = drawn.mesh->triangles[std::size_t(drawn.slot)];
-        // A sample of the corners is near enough.
-        for (std::size_t index = 0; index < triangles.size(); index += 7) {
-            const Vector3 point =
-                drawn.transform * glm::vec4(drawn.mesh->vertices[triangles[index][0]].position, 1);
-            seen.vertices.push_back({{point.x, glm::dot(point, up), 0}});
-        }
+    for (const Vector3 point : SamplePoints(model)) {
+        const Vector3 offset = point - framing.centre;
+        const float nearness = 1 + Perspective * glm::dot(offset, towardCamera);
+        seen.vertices.push_back({Vector3(offset.x, glm::dot(offset, up), 0) * nearness});
     }
     const Bounds bounds = seen.GetBounds();
-    framing.centre = AxisX * bounds.Centre().x + up * bounds.Centre().y;
+    framing.centre += AxisX * bounds.Centre().x + up * bounds.Centre().y;
     framing.size = Vector2{bounds.Size().x, bounds.Size().y} * Margin;
     model.SetFraming(framing);
 }

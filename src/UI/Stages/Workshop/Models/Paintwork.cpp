@@ -22,6 +22,12 @@ Color CaseColor(int level) {
     return {std::sqrt(light.r), std::sqrt(light.g), std::sqrt(light.b)};
 }
 
+Material CaseMaterial(int level, Finish finish) {
+    constexpr int Silver = 1;
+    constexpr int White = 3;
+    return {level == Silver ? Finish::Metal : level == White ? Finish::Ceramic : finish, CaseColor(level)};
+}
+
 Color InkOnCase(int level) {
     const Color& light = NearestOf(CaseColors, level);
     const float luminance = 0.299f * light.r + 0.587f * light.g + 0.114f * light.b;

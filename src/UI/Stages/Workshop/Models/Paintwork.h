@@ -12,6 +12,8 @@ namespace corvane::ui {
 
 /// The paint of a laptop or a VR headset: black, silver, graphite, white, blue or red.
 Color CaseColor(int level);
+/// That paint in a body's own finish, except where the finish is what tells silver from white.
+Material CaseMaterial(int level, Finish finish);
 /// Dark grey or white, whichever stands out on that paint.
 Color InkOnCase(int level);
 

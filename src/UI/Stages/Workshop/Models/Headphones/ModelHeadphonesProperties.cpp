@@ -5,7 +5,7 @@
 namespace corvane::ui {
 
 ModelHeadphonesProperties::ModelHeadphonesProperties()
-    : DeviceModel({{{0, -0.14f, 0}, {2.1f, 2.5f}, 10}, 42, -1.2f, {2.1f, 1.3f}}) {}
+    : DeviceModel({{{0, -0.17f, 0}, {2.1f, 2.6f}, 10}, 42, -1.2f, {2.1f, 1.3f}}) {}
 
 void ModelHeadphonesProperties::UpdateModel(const logic::HeadphonesProduct& product) {
     const auto& design = product.properties;

@@ -108,7 +108,7 @@ constexpr Body AllBodies[] = {
      ClassicDetails, ClassicLid},
     {Finish::Metal, "models/desktop-ultrabook.svg", 0.045f, 0.022f, 0.1f, 1.62f, 0.84f, Gloss, Gloss,
      UltrabookDetails, [] { return Mesh(); }},
-    {Finish::Titanium, "models/desktop-gaming.svg", 0.14f, 0.05f, 0.03f, 1.78f, 0.62f, Backlight, Gloss,
+    {Finish::Glass, "models/desktop-gaming.svg", 0.14f, 0.05f, 0.03f, 1.78f, 0.62f, Backlight, Gloss,
      GamingDetails, GamingLid},
 };
 

@@ -12,7 +12,7 @@ namespace corvane::ui {
 
 namespace {
 
-const Staging LaptopStaging{{{0, 0.62f, 0}, {3.6f, 2.85f}, 19}, 24, -0.3f, {2.9f, 2.1f}};
+const Staging LaptopStaging{{{0, 0.66f, 0}, {3.7f, 2.95f}, 19}, 24, -0.3f, {2.9f, 2.1f}};
 constexpr int ScreenShape = 0;
 constexpr float LidLean = 14;
 constexpr float BadgeThickness = 0.008f;
@@ -62,13 +62,14 @@ void ModelLaptopProperties::Apply(const data::LaptopProperties<int>& properties,
     shadow.SetLocalScale(scale);
     lapTops.ShowOnlyChild(std::clamp(properties.bodyType, 0, lapTops.ChildCount() - 1));
 
-    const Color color = CaseColor(properties.caseColor);
-    for (MeshObject* body : bodies)
-        body->SetColor(trim::Painted, color);
-    for (ShapedObject* screen : screens) {
-        screen->SetColor(trim::Painted, color);
-        screen->SetBlendShapeWeight(ScreenShape, logic::LaptopParameters::FrameWeight(properties.thickness));
+    for (std::size_t type = 0; type < bodies.size(); ++type) {
+        const Material paint = CaseMaterial(properties.caseColor, laptop::Bodies()[type].finish);
+        bodies[type]->SetMaterial(trim::Painted, paint);
+        screens[type]->SetMaterial(trim::Painted, paint);
+        screens[type]->SetBlendShapeWeight(ScreenShape,
+                                           logic::LaptopParameters::FrameWeight(properties.thickness));
     }
+    const Color color = CaseColor(properties.caseColor);
     for (MeshObject* logo : logos)
         ShowLogo(*logo, companyIcon.empty() ? CompanyLogo() : companyIcon, color, properties.logotype == 1);
     for (MeshObject* badge : badges_)

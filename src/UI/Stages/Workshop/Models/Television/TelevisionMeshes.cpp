@@ -27,6 +27,16 @@ Mesh Housing(Vector2 size, float depth) {
     return housing + details.Moved({0, 0, depth});
 }
 
+/// The frame is the front half, so that the back cover's colour shows from the side.
+Mesh Shell(Vector3 size) {
+    const auto half = [&](float inset, int slot) {
+        const Vector3 own{size.x - inset, size.y - inset, size.z * 0.55f};
+        return RoundedSlab({own, 0.012f + size.z * 0.15f, 0.004f + size.z * 0.08f}).InSlot(slot);
+    };
+    const Vector3 apart = AxisZ * (size.z * 0.225f);
+    return half(0, Frame).Moved(apart) + half(0.012f, BackCover).Moved(-apart);
+}
+
 /// Lays a mesh that faces +z on the floor.
 Mesh OnFloor(const Mesh& mesh, float thickness) {
     return mesh.Rotated(-90, AxisX).Moved({0, thickness / 2 - StandHeight, 0});
@@ -77,12 +87,10 @@ Mesh Body(float diagonal, float thickness) {
     const float front = size.z / 2;
     const float bezel = 0.008f + size.z * 0.3f;
     const Vector2 glass{size.x - 2 * bezel, size.y - 2 * bezel};
-    const Mesh shell =
-        RoundedSlab({size, 0.012f + size.z * 0.15f, 0.004f + size.z * 0.1f, Frame, BackCover, Frame});
     const Mesh housing = Housing({size.x * 0.72f, size.y * 0.66f}, 0.015f + size.z * 0.22f);
     const Mesh standby =
         Block({0.16f, 0.022f, 0.03f}, 0.01f, Frame) + Block({0.06f, 0.007f, 0.034f}, 0.003f, Led);
-    return shell +
+    return Shell(size) +
            housing.Rotated(180, AxisY).Moved({0, -size.y * 0.1f, -front + std::min(size.z * 0.1f, 0.01f)}) +
            Quad(glass.x, glass.y).Moved({0, 0, front + 0.002f}).InSlot(Gloss) +
            Quad(glass.x - 0.02f, glass.y - 0.02f).Moved({0, 0, front + 0.004f}).InSlot(Display) +

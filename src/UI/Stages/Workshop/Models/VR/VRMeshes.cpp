@@ -150,7 +150,8 @@ Mesh Tethered() {
            visor.Inside(0.42f, Rubber) + OnSides(vents, {0.835f, 0, 0.66f}) +
            AroundHead(-32, {0.07f, 0.16f}, Graphite, 0.06f) +
            AroundHead(45, {0.13f, 0.4f}, Leather, 0, {.taper = RoundEnds}) + OverHead(Cloth) + dial +
-           OnSides(speaker, {0.86f, -0.33f, -0.1f}) + Tube(cable, 0.026f).InSlot(Teal);
+           OnSides(speaker, {0.86f, -0.33f, -0.1f}) + Tube(cable, 0.026f).InSlot(Teal) +
+           Block({0.09f, 0.06f, 0.2f}, 0.025f, Steel).Rotated(37, AxisY).Moved(cable.back());
 }
 
 Mesh MixedReality() {
@@ -173,7 +174,7 @@ std::span<const Body> Bodies() {
     static const Body all[] = {
         {Glasses, Finish::Ceramic, "models/glasses.svg", {0.17f, {0.958f, 0.15f, 0.58f}, {0, 90, 0}}},
         {Standalone, Finish::Plastic, "", {0.3f, {0, 0.07f, 0.954f}}},
-        {Tethered, Finish::Titanium, "", {0.22f, {0, -0.11f, 1.024f}}},
+        {Tethered, Finish::Plastic, "", {0.22f, {0, -0.11f, 1.024f}}},
         {MixedReality, Finish::Metal, "models/visor.svg", {0.26f, {0.884f, 0.04f, 0.12f}, {0, 90, 0}}},
     };
     return all;

@@ -1,0 +1,142 @@
+#include "Engine/Scene3D/DrawList.h"
+#include "Logic/CorvaneLogic.h"
+#include "Services/Functions.h"
+#include "Services/LocalizationManager.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Devices/CardModel.h"
+#include "UI/Stages/Devices/DevicePrefab.h"
+#include "UI/Stages/Devices/DevicesStage.h"
+#include "UI/Stages/Devices/FamilyDevicePrefab.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using namespace logic;
+
+struct DevicesTest : testing::Test, test::GameWorld {
+    /// A company with one device of each family on sale.
+    DevicesTest() { Play("released.json"); }
+
+    ui::DevicesStage& Stage() { return Game().ui.devices; }
+    ui::DeviceCard& Card(const std::string& name) {
+        return dynamic_cast<ui::DeviceCard&>(*Stage().deviceContainer.Find(name));
+    }
+
+    void Reopen() {
+        if (Shown("devices"))
+            Tap("devices/back");
+        Tap("game/menu/devices");
+        Frame();
+    }
+
+    template <class Family>
+    std::string StatusIn(ProductPhase phase) {
+        const auto product = std::make_shared<typename Family::Product>();
+        product->phase = phase;
+        product->productionDaysPassed = 3;
+        product->buildDays = 20;
+        product->releaseDay = 5;
+        product->releaseMonth = 3;
+        product->releaseYear = 2011;
+        product->daysRemainSales = 120;
+        ui::FamilyDevicePrefab<Family> card;
+        card.ChangeProduct(product);
+        return card.dataText.Value() + (card.updateButton.Interactable() ? "" : " (blocked)");
+    }
+};
+
+TEST_F(DevicesTest, TheStatusLineAndTheButtonFollowThePhase) {
+    using enum ProductPhase;
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(Production), "Production: 3/20 (blocked)");
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(AwaitingReviews), "Ready for release (blocked)");
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(Sales), "Release: 5.3.2011 · 120 days");
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(Complete), "Release: 5.3.2011");
+    EXPECT_EQ(StatusIn<LaptopFamily>(AwaitingReviews), "Production: 3/20 (blocked)");
+    EXPECT_EQ(StatusIn<LaptopFamily>(Sales), "Release: 5.3.2011");
+    LocalizationManager::SetLanguage(8);
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(Sales), "Релиз: 5.3.2011 · 120 дн.");
+}
+
+TEST_F(DevicesTest, ARatingShowsOneDecimalAtMostAndIsCappedAtTen) {
+    const Products& products = Company().products;
+    products.releasedTelevisions[0]->ranking = 3.191876f;
+    products.releasedSmartphones[0]->ranking = products.releasedVRs[0]->ranking = 10.4f;
+    Reopen();
+    EXPECT_EQ(Card("television-0").rankingText.Value(), "3.2");
+    EXPECT_EQ(products.releasedTelevisions[0]->ranking, 3.191876f);
+    EXPECT_EQ(Card("smartphone-0").rankingText.Value(), "10");
+    EXPECT_EQ(products.releasedVRs[0]->ranking, 10);
+
+    ui::DevicePrefab general;
+    general.ChangeVRProduct(*products.releasedVRs[0]);
+    EXPECT_EQ(general.rankingText.Value(), "10.0");
+}
+
+TEST_F(DevicesTest, CardsAreMadeOnceAndGoWithTheirProducts) {
+    Reopen();
+    const Ref<Node> laptop(&Card("laptop-0"));
+    Company().products.releasedVRs.clear();
+    Reopen();
+    EXPECT_EQ(Stage().deviceContainer.ChildCount(), 5);
+    EXPECT_TRUE(laptop);
+    EXPECT_FALSE(Stage().deviceContainer.Find("vr-0"));
+    EXPECT_FALSE(Shown("devices/empty"));
+}
+
+TEST_F(DevicesTest, APhoneThatSoldUnwatchedShowsWhatItEarned) {
+    const auto phone = Company().products.releasedSmartphones[0];
+    const std::string earnedAtLoad = Card("smartphone-0").earnedText.Value();
+    while (!Company().SmartphonePrototypeStructs.empty())
+        Game().logic.SalesForDay(100, 0, 0);
+    Reopen();
+    EXPECT_NE(Card("smartphone-0").earnedText.Value(), earnedAtLoad);
+    EXPECT_EQ(Card("smartphone-0").earnedText.Value(), Functions::CutIntValue(phone->earnedMoney));
+    EXPECT_EQ(Card("smartphone-0").soldText.Value(), Functions::CutIntValue(phone->soldCopies));
+}
+
+TEST_F(DevicesTest, ANewPhoneGetsACardInBothLists) {
+    Game().logic.StartSales();
+    EXPECT_TRUE(Scene().Find("devices/cards/smartphone-1"));
+    EXPECT_TRUE(Scene().Find("workshop/smartphone/naming/devices/smartphone-1"));
+}
+
+TEST_F(DevicesTest, UpdatingOpensTheFamilysWorkshopUnlessTheTeamIsBusy) {
+    for (const auto& [card, workshop] : {std::pair{"smartphone-0", "smartphone"},
+                                         {"headphones-0", "headphones"},
+                                         {"smartwatch-0", "smartWatch"},
+                                         {"television-0", "television"},
+                                         {"laptop-0", "laptop"},
+                                         {"vr-0", "vr"}}) {
+        Company().team.teamIsBusy = true;
+        Reopen();
+        EXPECT_FALSE(Card(card).updateButton.Interactable()) << card;
+        Company().team.teamIsBusy = false;
+        Reopen();
+        Card(card).updateButton.Press();
+        EXPECT_TRUE(Shown(std::string("workshop/") + workshop + "/creation")) << card;
+        EXPECT_FALSE(Shown("devices")) << card;
+        Game().ui.Screen("game").Activity(true);
+    }
+}
+
+TEST_F(DevicesTest, ACardsPictureIsRetakenOnlyWhenTheDesignChanges) {
+    Reopen();
+    const ui::CardModel& model = Card("smartwatch-0").model;
+    const std::size_t key = StillKey(model);
+    const std::size_t look = StillKey(*model.Build());
+    SmartWatchProduct& watch = *Company().products.releasedSmartWatches[0];
+    watch.soldCopies += 1000;
+    Reopen();
+    EXPECT_EQ(StillKey(model), key);
+    watch.colors.Set(data::SmartWatchPart::Strap, 4);
+    Reopen();
+    EXPECT_NE(StillKey(model), key);
+    EXPECT_NE(StillKey(*model.Build()), look);
+    EXPECT_EQ(model.ChildCount(), 0);
+}
+
+} // namespace
+} // namespace corvane
