@@ -52,7 +52,6 @@ public:
 
     // The workshop (CorvaneLogicProduction.cpp).
     void SetupSmartphoneWorkshop() { SetupWorkshopSmartphoneOpenedProperties(*currentProfile); }
-    void SetupHeadphonesWorkshop() { SetupWorkshopHeadphonesOpenedProperties(*currentProfile); }
     void SetupOSWorkshop() { SetupOSSmartphoneOpenedProperties(*currentProfile); }
     void StartProductionPrototype(const std::string& name);
     void StartProductionOSPrototype(const std::string& osName);
@@ -108,7 +107,6 @@ public:
     Event<> BreakTimeEvent;
 
     Event<Profile&> SetupWorkshopSmartphoneOpenedProperties;
-    Event<Profile&> SetupWorkshopHeadphonesOpenedProperties;
     Event<Profile&> SetupOSSmartphoneOpenedProperties;
     /// Design and technology points to add to the production counters.
     Event<float, float> SetupDesignAndTechnologyValuesEvent;

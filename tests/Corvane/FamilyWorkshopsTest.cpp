@@ -154,6 +154,23 @@ TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBu
     EXPECT_TRUE(this->Shown("game"));
 }
 
+using WatchWorkshopTest = FamilyWorld<ui::WorkshopSmartWatch>;
+
+TEST_F(WatchWorkshopTest, TheCardOfAModelInProductionCanUpdateItOnceItIsOnSale) {
+    Design("Pulse");
+    Start();
+    OpenNaming();
+    EXPECT_FALSE(Workshop().naming.nextButton.Interactable());
+    EXPECT_ANY_THROW(Tap(Path("naming/devices/0/update")));
+    Tap(Path("naming/back"));
+    Tap("workshop/back");
+    Release();
+    OpenNaming();
+    EXPECT_EQ(Workshop().naming.deviceContainer.ChildCount(), 1);
+    Tap(Path("naming/devices/0/update"));
+    EXPECT_EQ(TextAt(Path("creation/title")), "Pulse");
+}
+
 using LaptopWorkshopTest = FamilyWorld<ui::WorkshopLaptop>;
 
 TEST_F(LaptopWorkshopTest, ADraftComesBackWithItsNameAndMarkupButNotItsBatchOrLevelsThatAreNotOpened) {

@@ -31,7 +31,7 @@ CreationFrame {
     Repeater {
         model: creation.designPages
 
-        ParameterPage {
+        SpreadPage {
             required property var modelData
             bind: modelData.name
         }

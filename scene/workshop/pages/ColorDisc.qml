@@ -22,6 +22,7 @@ Pressable {
         anchors { fill: parent; margins: Math.round(disc.width / 9) }
         radius: width / 2
         color: disc.color
+        border { width: 1; color: Qt.alpha(Theme.text, 0.25) }
         opacity: disc.locked ? 0.35 : 1
     }
     Icon {

@@ -6,19 +6,19 @@ import "../../controls"
 BoundList {
     id: colors
 
-    width: discs.width
     height: discs.height
 
     Row {
         id: discs
-        spacing: 4
+        anchors.right: parent.right
+        spacing: Math.min(12, (colors.width - colors.count * Theme.controlHeight) / (colors.count - 1))
 
         Repeater {
             model: colors.rows
 
             ColorDisc {
                 required node
-                width: Theme.touch - discs.spacing
+                width: Theme.controlHeight
                 color: caption.ink
                 locked: !interactable
 

@@ -7,6 +7,13 @@ BoundList {
     id: page
 
     property bool roomy: false
+    property real rowHeight: roomy ? 48 : 42
+    readonly property int rowCount: total("rowCount")
+    readonly property int lineCount: total("lineCount")
+
+    function total(name: string): int {
+        return Array.from(sections.parent.children).reduce((sum, section) => sum + (section[name] ?? 0), 0);
+    }
 
     anchors.fill: parent
     onShownChanged: if (shown) sections.model = rows
@@ -18,7 +25,7 @@ BoundList {
         Repeater {
             id: sections
 
-            ParameterSection { required node; roomy: page.roomy }
+            ParameterSection { required node; roomy: page.roomy; rowHeight: page.rowHeight }
         }
     }
 }

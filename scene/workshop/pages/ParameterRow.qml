@@ -48,6 +48,6 @@ Bound {
     Component { id: toggle; Toggle { bind: "control" } }
     Component { id: options; OptionGroup { bind: "control"; width: row.width; columns: Math.max(1, count > 6 ? 4 : row.roomy ? 3 : count) } }
     Component { id: choice; OptionGroup { bind: "control"; width: row.width - 116; columns: Math.max(1, count) } }
-    Component { id: colors; ColorRow { bind: "control" } }
+    Component { id: colors; ColorRow { bind: "control"; width: row.width - 116 } }
     Component { id: swatch; Swatch { width: row.width; color: icon.ink; named: row.roomy } }
 }

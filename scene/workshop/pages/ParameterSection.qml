@@ -6,10 +6,12 @@ import Corvane
 Bound {
     id: section
 
-    property real rowHeight: roomy ? 48 : 42
+    property real rowHeight: 42
     // For a short section on a tall page: one column, and swatches with their names.
     property bool roomy: false
-    readonly property int lineCount: Math.max(1, roomy ? list.count : Math.ceil(list.count / 2))
+    readonly property int rowCount: list.count
+    readonly property int wideCount: Array.from(flow.children).filter(row => row.isWide).length
+    readonly property int lineCount: Math.max(1, roomy ? rowCount : Math.ceil((rowCount + wideCount) / 2))
 
     Layout.fillWidth: true
     implicitHeight: heading.height + flow.height

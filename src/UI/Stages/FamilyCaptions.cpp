@@ -118,7 +118,7 @@ const Categories Television{
 
 const Categories Laptop{
     {Design, {
-        {"bodyType", "family_case", "laptop"},
+        {"bodyType", "family_form_factor", "laptop"},
         {"diagonal", "family_diagonal", "open_in_full"},
         {"caseColor", "family_case_colour", "palette"},
         {"thickness", "family_bezel", "crop_free"},
