@@ -39,7 +39,8 @@ Bound {
             GradientStop { position: 1; color: Qt.lighter(Theme.raised, 1.15) }
         }
 
-        ModelPicture { bind: "model"; anchors.fill: parent }
+        Icon { visible: !picture.ready; anchors.centerIn: parent; name: "devices"; size: 44; color: Theme.raised }
+        ModelPicture { id: picture; bind: "model"; anchors.fill: parent }
     }
 
     ColumnLayout {

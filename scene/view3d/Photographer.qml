@@ -42,11 +42,12 @@ Item {
         }
     }
 
-    // While it waited, a card may have been destroyed, which leaves it no methods, or scrolled away.
+    // While it waited, a card may have been destroyed, which leaves it no methods. Taking a picture can last
+    // several frames, so none is taken before a list has appeared or while it scrolls.
     function stillWanted(picture): bool {
-        if (picture?.inView?.())
+        if (picture?.atRest?.())
             return !handOver(picture);
-        picture?.outdate?.();
+        picture?.postpone?.();
         return false;
     }
 

@@ -5,13 +5,13 @@
 namespace corvane::platform {
 
 StillItem::StillItem() {
-    connect(this, &ModelItem::lookChanged, this, &StillItem::outdate);
-    connect(this, &StillItem::pixelsChanged, this, &StillItem::outdate);
+    connect(this, &ModelItem::lookChanged, this, &StillItem::Outdate);
+    connect(this, &StillItem::pixelsChanged, this, &StillItem::Outdate);
     // Scrolling tells an item nothing, so one that is waiting looks again with every frame.
     connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
         disconnect(frames_);
         if (window)
-            frames_ = connect(window, &QQuickWindow::afterAnimating, this, &StillItem::AskIfInView,
+            frames_ = connect(window, &QQuickWindow::afterAnimating, this, &StillItem::OnFrame,
                               Qt::QueuedConnection);
     });
 }
@@ -28,13 +28,27 @@ bool StillItem::inView() const {
            mapRectToScene(boundingRect()).intersects({{0, 0}, window()->size()});
 }
 
-void StillItem::outdate() {
+void StillItem::Outdate() {
     if (!std::exchange(outdated_, true))
         QMetaObject::invokeMethod(this, &StillItem::AskIfInView, Qt::QueuedConnection);
 }
 
+void StillItem::postpone() {
+    outdated_ = true;
+    if (inView())
+        window()->update();
+}
+
+void StillItem::OnFrame() {
+    constexpr qreal Creep = 3;
+    const QPointF before = std::exchange(place_, mapToScene({0, 0}));
+    const bool still = (place_ - before).manhattanLength() <= Creep && inView();
+    framesAtRest_ = still ? std::min(framesAtRest_ + 1, RestFrames) : 0;
+    AskIfInView();
+}
+
 void StillItem::AskIfInView() {
-    if (!outdated_ || !inView())
+    if (!Waiting())
         return;
     outdated_ = false;
     emit wanted();
