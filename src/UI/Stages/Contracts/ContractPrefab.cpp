@@ -1,0 +1,41 @@
+#include "UI/Stages/Contracts/ContractPrefab.h"
+
+#include "Data/DataCSVReader.h"
+#include "Engine/Numbers.h"
+#include "Logic/Dynamic/Contracts.h"
+#include "Services/Functions.h"
+#include "Services/LocalizationManager.h"
+#include "Services/LocalizedText.h"
+#include "UI/Stages/RowDeck.h"
+#include "UI/Stages/WeeksText.h"
+
+namespace corvane::ui {
+
+ContractPrefab::ContractPrefab(const logic::Contract& contract, int storyRow)
+    : caption_(Add<LocalizedText>("caption")), storyRow_(storyRow) {
+    Add<Bar>("emblem", float(storyRow));
+    Add<Text>("design", std::to_string(contract.DesignPoints));
+    Add<Text>("technology", std::to_string(contract.TechnologyPoints));
+    Add<Text>("payment", Functions::CutIntValue(contract.Payment));
+    Add<Text>("fine", Functions::CutIntValue(contract.Fine));
+    Add<WeeksText>("duration", CeilToInt(contract.Duration / 7));
+    LocalizationManager::OnLanguageChange.Add(*this, &ContractPrefab::ShowStory);
+    ShowStory();
+    ShowOffered();
+}
+
+void ContractPrefab::ShowAccepted(const char* captionKey) {
+    acceptedMark_.SetActive(true);
+    caption_.Localize(captionKey);
+}
+
+void ContractPrefab::ShowOffered() {
+    acceptedMark_.SetActive(false);
+    caption_.Localize("contracts_accept");
+}
+
+void ContractPrefab::ShowStory() {
+    story_.Set(RowDeck::Cell(data::DataCSVReader::contractsPath, storyRow_));
+}
+
+} // namespace corvane::ui
