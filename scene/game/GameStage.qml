@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane
+import "../contracts"
 import "../controls"
 import "production"
 
@@ -91,6 +92,7 @@ Item {
     }
 
     ReleaseWindow { bind: "release" }
+    ContractResults { bind: "contract" }
 
     Popup {
         bind: "speed/refused"

@@ -234,8 +234,8 @@ private:
         company_.team.teamIsBusy = company_.contracts.contracts[0].IsAccept = true;
         if (options_.workers > 0)
             company_.team.WorkerOnVacation(0);
-        company_.finance = {true,          56,          336, 0.12f,          9'000'000'000,
-                            7'500'000'000, 840'000'000, 0,   "Harbour Bank", 85};
+        company_.finance = {
+            {56, 336, 0.12f, 9'000'000'000, 7'500'000'000, 840'000'000, 0, "Harbour Bank"}, true, 85};
         company_.marketing.ActiveAdvertisements.push_back({4, 3000, 1.5f, {0, 1}});
         company_.marketing.AnalysisPrefabs.push_back({options_.year, "Television", "Printed", "Creative"});
     }

@@ -25,12 +25,12 @@ ContractPrefab::ContractPrefab(const logic::Contract& contract, int storyRow)
 }
 
 void ContractPrefab::ShowAccepted(const char* captionKey) {
-    acceptedMark_.SetActive(true);
+    AcceptButton.SetSelected(true);
     caption_.Localize(captionKey);
 }
 
 void ContractPrefab::ShowOffered() {
-    acceptedMark_.SetActive(false);
+    AcceptButton.SetSelected(false);
     caption_.Localize("contracts_accept");
 }
 

@@ -28,7 +28,6 @@ private:
     void ShowStory();
 
     Text& story_ = Add<Text>("story");
-    Node& acceptedMark_ = AddHidden("accepted");
     LocalizedText& caption_;
     int storyRow_;
 };
