@@ -49,6 +49,7 @@ Bound {
             }
             Button {
                 bind: "payOff"
+                Layout.topMargin: card.height > 340 ? 6 : 0
                 Layout.fillWidth: true
                 implicitHeight: Theme.touch
                 tone: Button.Primary

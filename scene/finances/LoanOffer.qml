@@ -37,7 +37,7 @@ Bound {
                     Amount { bind: "amount"; size: card.low ? 18 : 20; Layout.alignment: card.tall ? Qt.AlignHCenter : Qt.AlignLeft }
                 }
             }
-            LoanTerms { Layout.fillHeight: true; spacing: 1 }
+            LoanTerms { Layout.fillHeight: true; spacing: card.tall ? 8 : card.low ? 1 : 5 }
             Button {
                 bind: "accept"
                 Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Finances/FinancesStage.h"
+#include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/WeeksText.h"
 #include "support/GameWorld.h"
 
@@ -52,7 +53,7 @@ TEST_F(FinanceTest, ALoanIsPaidOutSavedAndPaidOffOnlyWithTheMoney) {
     Reload();
     Open("finances");
     EXPECT_EQ(TextAt("finances/credits/running/loan/bank"), bank);
-    EXPECT_FALSE(Shown("finances/credits/offers/0"));
+    EXPECT_FALSE(Scene().Find("finances/credits/offers/0"));
     const std::int64_t debt = Company().finance.CurrentSumma;
     SetMoney(debt - 1);
     EXPECT_ANY_THROW(Tap("finances/credits/running/loan/payOff"));
@@ -68,6 +69,7 @@ TEST_F(FinanceTest, ALoanRunsOutWithItsScreenNeverOpened) {
         static_cast<logic::Loan&>(profile.finance) = logic::loans::MakeOffer(1'000'000, 120, 10);
         profile.finance.IsHaveCredit = true;
     });
+    Game().ui.game.PauseGame(true);
     Days(27);
     EXPECT_LE(GainOfDay(), -274'980);
     EXPECT_EQ(Company().finance.CurrentSumma, 825'020);
@@ -114,7 +116,7 @@ TEST_F(FinanceTest, AContractGoesOnAfterALoadAndLeavesNothingOnTheGameScreen) {
     EXPECT_EQ(GainOfDay(), Company().contracts.contracts[2].Payment);
     Advance(2);
     EXPECT_TRUE(Shown("game/contract/fulfilled"));
-    EXPECT_FALSE(Shown("game/counters/values") || Shown("game/production"));
+    EXPECT_FALSE(Scene().Find("game/counters/values") || Shown("game/production"));
     EXPECT_FALSE(Company().team.teamIsBusy || Company().contracts.contracts[2].IsAccept);
     EXPECT_EQ(Company().contracts.PastDays, 0);
 }
