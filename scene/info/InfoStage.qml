@@ -1,3 +1,83 @@
 import QtQuick
+import Corvane
+import "../controls"
 
-Item {}
+// The popups that may come over any screen. One change of the money can open several: they take turns.
+Item {
+    Bound {
+        bind: "incidents"
+        anchors.fill: parent
+    }
+
+    Bound {
+        bind: "gameOver"
+        when: !debt.shown && !offer.shown
+        anchors.fill: parent
+
+        Popup {
+            when: !last.shown
+            cardWidth: 560
+            sprite: "illustrations/debt.svg"
+            icon: "error"
+            iconColor: Theme.badText
+            titleKey: "info_bankrupt_title"
+            messageKey: "info_bankrupt_message"
+            buttons: [
+                PopupButton { bind: "logOut"; key: "settings_log_out" },
+                PopupButton { bind: "giveUp"; key: "info_give_up" },
+                PopupButton { bind: "shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" }
+            ]
+
+            Amount { bind: "money"; size: 22; color: Theme.badText; iconColor: Theme.badText }
+        }
+
+        Popup {
+            id: last
+            bind: "final"
+            cardWidth: 560
+            sprite: "illustrations/game-over.svg"
+            titleKey: "info_game_over_title"
+            messageKey: "info_game_over_message"
+            closeBind: "close"
+            buttons: [
+                PopupButton { bind: "delete"; tone: Button.Danger; icon: "delete"; key: "info_delete" },
+                PopupButton { bind: "../shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" }
+            ]
+        }
+    }
+
+    Popup {
+        id: offer
+        bind: "offer"
+        when: !debt.shown
+        cardWidth: 560
+        sprite: "illustrations/loan.svg"
+        icon: "account_balance"
+        titleKey: "info_offer_title"
+        messageBind: "message"
+        buttons: [
+            PopupButton { bind: "close"; key: "info_offer_decline" },
+            PopupButton { bind: "take"; tone: Button.Primary; textBind: "../label" }
+        ]
+    }
+
+    Popup {
+        id: debt
+        bind: "debt"
+        sprite: "illustrations/debt.svg"
+        icon: "warning"
+        iconColor: Theme.warning
+        titleKey: "info_debt_title"
+        messageKey: "info_debt_message"
+        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
+    }
+
+    Popup {
+        bind: "break"
+        sprite: "illustrations/vacation.svg"
+        icon: "local_cafe"
+        titleKey: "info_break_title"
+        messageKey: "info_break_message"
+        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
+    }
+}

@@ -69,6 +69,10 @@ void Corvane::LinkPopups() {
     ui::Warning::gameStage = &ui.game;
     ui::Warning::learningMode = ui.game.Find("tutorial");
     ui::Warning::PauseTimeEvent.Add(logic.gameTime, &logic::GameTime::PauseTime);
+    // Neither closing one popup of two nor coming back from the shop or the settings may start the clock.
+    logic.gameTime.isHeld = [this] {
+        return ui::Warning::AnyOpenIn(ui.game) || ui::Warning::AnyOpenIn(ui.Screen("info"));
+    };
 }
 
 void Corvane::SaveWhenLeft() {

@@ -35,6 +35,9 @@ public:
     /// Collects the keys for `ReadFrom`.
     Fields() = default;
 
+    /// For keys that are left out while they have nothing to say.
+    bool Writing() const { return writer_ != nullptr; }
+
     template <class T>
     void operator()(std::string_view key, T& member) {
         if (writer_)

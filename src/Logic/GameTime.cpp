@@ -37,8 +37,8 @@ void GameTime::StopTime() {
 }
 
 void GameTime::PauseTime(bool status) {
-    timeStatus_ = !status;
-    PauseTimeEvent(status);
+    timeStatus_ = !status && !isHeld();
+    PauseTimeEvent(!timeStatus_);
 }
 
 Routine GameTime::TimeRoutine() {

@@ -34,6 +34,9 @@ public:
     /// Runs `change`, and turns the saves that it asks for into one at its end, so none holds half of it.
     void HoldSavesDuring(const std::function<void()>& change);
 
+    /// While this says so, nothing resumes the clock.
+    std::function<bool()> isHeld = [] { return false; };
+
     // Each carries the new value. The largest unit that ended is announced first, the day last.
     Event<int> OnDayEndedEvent;
     Event<int> OnWeekEndedEvent;

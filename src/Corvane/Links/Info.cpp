@@ -2,8 +2,12 @@
 
 namespace corvane {
 
-void LinkInfo(Corvane&) {}
+void LinkInfo(Corvane& game) {
+    LinkDebt(game);
+}
 
-void LinkInfoAfterLoad(Corvane&) {}
+void LinkInfoAfterLoad(Corvane& game) {
+    LinkDebtAfterLoad(game);
+}
 
 } // namespace corvane

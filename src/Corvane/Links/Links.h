@@ -49,6 +49,9 @@ void StartOSProduction(Corvane& game, const std::string& osName);
 /// Parts of `LinkGame` and its after-load step: the smartphones on sale.
 void LinkSales(Corvane& game);
 void LinkSalesAfterLoad(Corvane& game);
+/// Parts of `LinkInfo` and its after-load step: debt, the rescue loan and game over.
+void LinkDebt(Corvane& game);
+void LinkDebtAfterLoad(Corvane& game);
 /// The start of `LinkWorkshop`: the hub, and the pages on which a phone or the own system is designed.
 void LinkSmartphoneDesign(Corvane& game);
 void LinkSmartphonePreviews(Corvane& game);

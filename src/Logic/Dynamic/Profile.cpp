@@ -30,6 +30,11 @@ void Profile::SetCurrentYear(int value) {
     OnYearChangesEvent();
 }
 
+void Profile::ChangeRescueLoan(int amount, int months) {
+    rescueLoanAmount = amount;
+    rescueLoanMonths = months;
+}
+
 void Profile::SaveSalesPropertiesList(const std::vector<ProductSalesProperties>& value) {
     productSalesProperties = value;
 }
@@ -81,6 +86,12 @@ void Profile::Describe(json::Fields& fields) {
                 smartphonePrototypeInProduction, isSale, SmartphonePrototypeStructs, productSalesProperties,
                 isLearningMode, numberSaveBlockInLearningMode, lastOSPrototype);
     DescribeCalendar(fields);
+    DescribeRescueLoan(fields);
+}
+
+void Profile::DescribeRescueLoan(json::Fields& fields) {
+    if (rescueLoanAmount > 0 || !fields.Writing())
+        JSON_FIELDS(fields, rescueLoanAmount, rescueLoanMonths);
 }
 
 void Profile::DescribeCalendar(json::Fields& fields) {

@@ -39,6 +39,7 @@ public:
     /// Marks the tutorial as finished.
     void ChangeIsLearingMode() { isLearningMode = true; }
     void SaveBlockInlearningMode(int value) { numberSaveBlockInLearningMode = value; }
+    void ChangeRescueLoan(int amount, int months);
     void SaveSalesPropertiesList(const std::vector<ProductSalesProperties>& value);
 
     /// Records how far the phone in production has come.
@@ -111,10 +112,15 @@ public:
     int numberSaveBlockInLearningMode = 0;
     OSProduct lastOSPrototype;
 
+    /// The rescue loan that is running, or 0, and the month changes since it was taken.
+    int rescueLoanAmount = 0;
+    int rescueLoanMonths = 0;
+
 private:
     friend class Savings;
 
     void DescribeCalendar(json::Fields& fields);
+    void DescribeRescueLoan(json::Fields& fields);
     std::vector<SmartphonePrototypeStruct>::iterator FindSnapshot(int releasedIndex);
 
     int creationMonth_ = 0;

@@ -46,8 +46,9 @@ void GameStage::CheckCurrentValue(float newFollowers, std::int64_t newMoney, flo
 }
 
 void GameStage::PauseGame(bool paused) {
-    pauseGameEvent(paused);
+    // The clock has the last word: it may refuse to resume, and then says so.
     Pause(paused);
+    pauseGameEvent(paused);
 }
 
 void GameStage::Pause(bool paused) {
