@@ -68,8 +68,6 @@ Bound {
 
     IconButton {
         bind: "confirm"
-        // Qt takes an item of scale 0 to lie at the window's corner, where it would swallow presses.
-        when: scale > 0
         anchors { right: parent.right; rightMargin: 5; verticalCenter: parent.verticalCenter }
         width: 30
         height: 30

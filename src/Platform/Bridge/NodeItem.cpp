@@ -52,7 +52,7 @@ void NodeItem::setNode(const QVariant& handle) {
 
 void NodeItem::setWhen(bool when) {
     Assign(when_, when, &NodeItem::whenChanged);
-    setVisible(when_ && (shown_ || !IsBound()));
+    UpdateVisible();
 }
 
 void NodeItem::componentComplete() {
@@ -66,7 +66,12 @@ void NodeItem::Sync(Node& node) {
     setOpacity(node.Opacity());
     setScale(node.Scale());
     Assign(shown_, node.ActiveInHierarchy(), &NodeItem::shownChanged);
-    setVisible(shown_ && when_);
+    UpdateVisible();
+}
+
+void NodeItem::UpdateVisible() {
+    // Qt takes an item of scale 0 to lie at the window's corner, where it would swallow presses.
+    setVisible(when_ && (!IsBound() || (shown_ && scale() > 0)));
 }
 
 void NodeItem::Resolve() {

@@ -55,6 +55,7 @@ protected:
     virtual bool Accepts(const Node&) const { return true; }
     /// Has `Sync` called before the next frame.
     void MarkChanged();
+    void UpdateVisible();
 
     template <class T>
     T* NodeAs() const {
