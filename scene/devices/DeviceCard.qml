@@ -8,8 +8,6 @@ import "../view3d"
 Bound {
     id: card
 
-    property bool updatable: true
-
     component Total: Column {
         id: total
 
@@ -62,10 +60,9 @@ Bound {
             Total { key: "devices_sold"; bind: "sold" }
             Total { key: "devices_spent"; bind: "spent"; color: Theme.badText }
         }
-        Item { Layout.fillHeight: true; visible: card.updatable }
+        Item { Layout.fillHeight: true }
         Button {
             bind: "update"
-            when: card.updatable
             tone: Button.Primary
             icon: blocked.shown ? "lock" : "autorenew"
             iconSize: 16

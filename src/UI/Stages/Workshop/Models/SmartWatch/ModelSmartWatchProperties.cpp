@@ -96,7 +96,7 @@ Mesh Watch() {
 }
 
 MeshObject::Materials WatchMaterials() {
-    auto materials = Materials(Finish::Metal, "models/watch-face.svg");
+    auto materials = Materials(Finish::Glass, "models/watch-face.svg");
     materials[Strap].finish = Finish::Plastic;
     materials[SideProtection].finish = Finish::Ceramic;
     return materials;

@@ -71,7 +71,7 @@ Mesh Crescent() {
 } // namespace
 
 float Width(float diagonal) {
-    return std::lerp(1.9f, 3.0f, diagonal);
+    return std::lerp(2.15f, 3.0f, diagonal);
 }
 
 float Height(float diagonal) {
