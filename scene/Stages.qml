@@ -28,6 +28,7 @@ Item {
     Stage { bind: "info"; file: "info/InfoStage.qml" }
     Stage { bind: "shop"; file: "shop/ShopStage.qml" }
     Stage { bind: "settings"; file: "settings/SettingsStage.qml" }
+    Stage { bind: "AdsReward/break"; file: "rewards/AdvertBreak.qml" }
     Stage { bind: "loading"; file: "main/LoadingStage.qml" }
     Stage { bind: "logo"; file: "main/LogoStage.qml" }
 }

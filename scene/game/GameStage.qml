@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Corvane
 import "../contracts"
 import "../controls"
+import "../rewards"
 import "production"
 
 // The office in the middle, with the company's figures above it, a column on each side and the menu below.
@@ -90,6 +91,9 @@ Item {
         Tab { bind: "notifications"; icon: "notifications"; key: "game_notifications" }
         Tab { bind: "shop"; icon: "storefront"; key: "menu_shop" }
     }
+
+    DailyIcon { bind: "daily/icon"; anchors { right: header.right; verticalCenter: menu.verticalCenter } }
+    DailyPanel { bind: "daily/panel" }
 
     ReleaseWindow { bind: "release" }
     ContractResults { bind: "contract" }

@@ -1,5 +1,6 @@
 #include "Corvane/Corvane.h"
 
+#include "Ads/AdsReward.h"
 #include "Corvane/Links/Links.h"
 #include "Corvane/Navigation.h"
 #include "Data/CorvaneData.h"
@@ -21,10 +22,10 @@ constexpr float BoostRatio = 2;
 constexpr float WeekDuration = 8;
 
 // Handlers run in the order in which they subscribed, so the order of the steps is part of the rules.
-constexpr std::array StartUpSteps{LinkSavings,  LinkTime,         LinkCurrency,     LinkWorkers,
-                                  LinkWorkshop, LinkImprovements, LinkMarketing,    LinkOffices,
-                                  LinkFinance,  LinkInfo,         LinkGame,         LinkContract,
-                                  LinkSettings, LinkShop,         LinkNotifications};
+constexpr std::array StartUpSteps{LinkSavings,  LinkTime,         LinkCurrency,      LinkWorkers,
+                                  LinkWorkshop, LinkImprovements, LinkMarketing,     LinkOffices,
+                                  LinkFinance,  LinkInfo,         LinkGame,          LinkContract,
+                                  LinkSettings, LinkShop,         LinkNotifications, LinkRewards};
 
 struct PublishedData : data::CorvaneData {
     PublishedData() { Init(); }
@@ -41,7 +42,7 @@ struct Corvane::Model {
 
 Corvane::Corvane()
     : model_(std::make_unique<Model>()), data(model_->data), logic(model_->logic), config(model_->config),
-      audio(Add<AudioProperties>("audio")), ui(Add<ui::CorvaneUI>("")),
+      audio(Add<AudioProperties>("audio")), ui(Add<ui::CorvaneUI>("")), ads(Add<ads::AdsReward>("AdsReward")),
       navigation(Add<Navigation>("navigation", *this)) {
     data.audioProperties = &audio;
 }

@@ -9,6 +9,9 @@
 
 namespace corvane {
 
+namespace ads {
+class AdsReward;
+}
 namespace data {
 class CorvaneData;
 }
@@ -75,6 +78,7 @@ public:
     logic::Configuration& config;
     AudioProperties& audio;
     ui::CorvaneUI& ui;
+    ads::AdsReward& ads;
     Navigation& navigation;
 
     /// Whether the slot holds a company, its index, and that company or null.

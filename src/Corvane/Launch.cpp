@@ -1,5 +1,6 @@
 #include "Corvane/Launch.h"
 
+#include "Ads/GameAnalytics.h"
 #include "Corvane/AutoSaveManager.h"
 #include "Corvane/Corvane.h"
 #include "Engine/Runtime.h"
@@ -24,6 +25,7 @@ void Launch(Runtime& runtime) {
     ShareTextsWithTheView(runtime);
     LocalizationManager::Start();
     runtime.Persistent().Add<AutoSaveManager>("autosave");
+    runtime.Persistent().Add<ads::GameAnalytics>("analytics");
     runtime.LoadScene([] { return std::make_unique<Corvane>(); });
 }
 

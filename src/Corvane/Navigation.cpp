@@ -1,5 +1,6 @@
 #include "Corvane/Navigation.h"
 
+#include "Ads/AdsReward.h"
 #include "Corvane/Corvane.h"
 #include "Engine/ISystem.h"
 #include "UI/CorvaneUI.h"
@@ -113,6 +114,8 @@ void Navigation::RouteExits() {
 }
 
 void Navigation::ToggleSettings() {
+    if (game_.ads.IsShowing())
+        return;
     ui::SettingsStage& settings = game_.ui.settings;
     // Coming back would start the clock under the popup that holds it.
     if (settings.ActiveSelf() || !ui::Warning::AnyOpenIn(game_.ui))

@@ -25,6 +25,8 @@ public:
     Event<bool> FocusChanged;
     /// True when the window is closed or minimised, false when it comes back.
     Event<bool> PauseChanged;
+    /// The app is about to end.
+    Event<> Quitting;
     /// The Escape key, or a phone's back button.
     Event<> EscapePressed;
 };

@@ -1,5 +1,9 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/IAdvertSdk.h"
+#include "Engine/IHttp.h"
+#include "Engine/INotifications.h"
+#include "Engine/ISecrets.h"
 #include "Engine/Mixer.h"
 
 #include <algorithm>
@@ -107,6 +111,22 @@ IResources& Resources() {
 
 ISystem& System() {
     return *Runtime::Current().platform.system;
+}
+
+IHttp& Http() {
+    return *Runtime::Current().platform.http;
+}
+
+ISecrets& Secrets() {
+    return *Runtime::Current().platform.secrets;
+}
+
+IAdvertSdk& Adverts() {
+    return *Runtime::Current().platform.adverts;
+}
+
+INotifications& LocalNotifications() {
+    return *Runtime::Current().platform.notifications;
 }
 
 std::string AppSetting(const std::string& key) {

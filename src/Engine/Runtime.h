@@ -15,11 +15,20 @@
 
 namespace corvane {
 
+class IAdvertSdk;
+class IHttp;
+class INotifications;
+class ISecrets;
+
 /// All that the game gets from outside. Tests pass fakes.
 struct PlatformServices {
     std::shared_ptr<IFiles> files;
     std::shared_ptr<IResources> resources;
     std::shared_ptr<ISystem> system;
+    std::shared_ptr<IHttp> http;
+    std::shared_ptr<ISecrets> secrets;
+    std::shared_ptr<IAdvertSdk> adverts;
+    std::shared_ptr<INotifications> notifications;
     AppSettings settings;
     std::uint64_t seed = 0;
     /// Null for a silent game.

@@ -2,6 +2,7 @@
 #include "Engine/Log.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Disk/DiskFiles.h"
+#include "Platform/Secrets/KeychainSecrets.h"
 #include "Platform/Window/Desktop.h"
 #include "Platform/Window/GameWindow.h"
 
@@ -19,6 +20,7 @@ PlatformServices PlayerServices() {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     PlatformServices services = platform::DesktopServices(dataFolder.toStdString(), settingsFiles);
     services.audio = std::make_shared<platform::AudioOutput>();
+    services.secrets = std::make_shared<platform::KeychainSecrets>(services.secrets);
     return services;
 }
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) try {
     Runtime runtime(PlayerServices());
     Launch(runtime);
     platform::GameWindow window(runtime);
+    QObject::connect(&application, &QGuiApplication::aboutToQuit, &window, [] { System().Quitting(); });
     window.show();
     window.Play();
     return QGuiApplication::exec();

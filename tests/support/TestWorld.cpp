@@ -3,6 +3,7 @@
 #include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Engine/Widgets.h"
+#include "Platform/Disk/FileSecrets.h"
 #include "Services/LocalizationManager.h"
 
 #include <algorithm>
@@ -16,8 +17,15 @@ TestWorld::TestWorld(std::uint64_t seed) : seed_(seed) {
 
 void TestWorld::Relaunch() {
     runtime.reset();
-    runtime = std::make_unique<Runtime>(
-        PlatformServices{.files = files, .resources = resources, .system = system, .seed = seed_++});
+    runtime =
+        std::make_unique<Runtime>(PlatformServices{.files = files,
+                                                   .resources = resources,
+                                                   .system = system,
+                                                   .http = http,
+                                                   .secrets = std::make_shared<platform::FileSecrets>(files),
+                                                   .adverts = adverts,
+                                                   .notifications = reminders,
+                                                   .seed = seed_++});
     LocalizationManager::Start();
     runtime->LoadScene([] { return std::make_unique<Node>(); });
 }

@@ -3,6 +3,7 @@
 
 #include "Engine/Runtime.h"
 #include "support/Fakes.h"
+#include "support/OnlineFakes.h"
 
 namespace corvane::test {
 
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<FakeFiles> files = std::make_shared<FakeFiles>();
     std::shared_ptr<FakeResources> resources = std::make_shared<FakeResources>();
     std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
+    std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
+    std::shared_ptr<FakeAdverts> adverts = std::make_shared<FakeAdverts>();
+    std::shared_ptr<FakeNotifications> reminders = std::make_shared<FakeNotifications>();
     std::vector<std::string> log;
     std::unique_ptr<Runtime> runtime;
 

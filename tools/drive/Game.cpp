@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Platform/Bridge/NodeItem.h"
+#include "Platform/Network/QtHttp.h"
 #include "Platform/Window/Desktop.h"
 #include "Platform/Window/QtSystem.h"
 #include "Services/LocalizationManager.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int FrameMilliseconds = 20;
 constexpr float FrameSeconds = FrameMilliseconds / 1000.0f;
-// Long waits draw and serve the network only this often, by the wall clock.
+// Long waits draw only this often, by the wall clock.
 constexpr int EventPauseMilliseconds = 250;
 
 /// Opens no browser and ends no process.
@@ -47,6 +48,13 @@ bool IsLoading(const QQuickItem* item) {
     if (item->property("drawing").toBool())
         return true;
     return item->inherits("QQuickImageBase") && item->property("status").toInt() == Loading;
+}
+
+/// While a request is on its way, game time runs no faster than the wall clock, or it would time out unheard.
+void AwaitNetwork() {
+    const auto& http = static_cast<const platform::QtHttp&>(Http());
+    if (http.Busy())
+        std::ignore = QTest::qWaitFor([&] { return !http.Busy(); }, FrameMilliseconds);
 }
 
 void SendPostedEvents() {
@@ -107,6 +115,7 @@ bool Game::Advance(float seconds, const std::function<bool()>& done) {
         window_->Step(FrameSeconds);
         SendPostedEvents();
         animations_.Step(FrameMilliseconds);
+        AwaitNetwork();
         if (sinceEvents.hasExpired(EventPauseMilliseconds)) {
             QCoreApplication::processEvents();
             sinceEvents.restart();

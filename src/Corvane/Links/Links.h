@@ -24,6 +24,7 @@ void LinkContract(Corvane& game);
 void LinkSettings(Corvane& game);
 void LinkShop(Corvane& game);
 void LinkNotifications(Corvane& game);
+void LinkRewards(Corvane& game);
 
 // After a load, in the order in which they run.
 void LinkWorkersAfterLoad(Corvane& game);

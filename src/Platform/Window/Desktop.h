@@ -5,7 +5,7 @@
 
 namespace corvane::platform {
 
-/// Saves and preferences go to `dataFolder`. Later settings files override earlier ones.
+/// Saves, preferences and secrets go to `dataFolder`. Later settings files override earlier ones.
 PlatformServices DesktopServices(const std::string& dataFolder,
                                  const std::vector<std::string>& settingsFiles);
 

@@ -5,6 +5,7 @@
 #include "Engine/Random.h"
 #include "Services/AudioProperties.h"
 #include "UI/Stages/Game/BonusBubbles.h"
+#include "UI/Stages/Game/DailyRewards.h"
 #include "UI/Stages/Game/GameCalendar.h"
 #include "UI/Stages/Game/GameCurrencies.h"
 #include "UI/Stages/Game/GameSpeed.h"
@@ -25,7 +26,7 @@ GameStage::GameStage()
       miniBubbles(Add<DesignTechnologyBugsMiniBubbles>("miniBubbles")),
       release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")),
       stateBubbles(Add<StateBubbles>("stateBubbles")), bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)),
-      office(Add<WorkersInOffice>("office")) {
+      office(Add<WorkersInOffice>("office")), dailyRewards(Add<DailyRewards>("daily")) {
     for (const char* screen :
          {"workshop", "improvements", "marketing", "company", "devices", "notifications", "shop", "settings"})
         menu.Add<Button>(screen);

@@ -8,6 +8,7 @@
 namespace corvane::ui {
 
 class BonusBubbles;
+class DailyRewards;
 class DesignTechnologyBugsMiniBubbles;
 class GameCalendar;
 class GameCurrencies;
@@ -68,6 +69,7 @@ public:
     StateBubbles& stateBubbles;
     BonusBubbles& bonusBubbles;
     WorkersInOffice& office;
+    DailyRewards& dailyRewards;
 
 protected:
     void OnEnable() override;
