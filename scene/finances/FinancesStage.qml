@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane
 import "../controls"
 
 // Bank loans on one tab, the company's shares on the other.

@@ -33,6 +33,7 @@ Bound {
                     width: parent.width - 32
                     spacing: card.height > 340 ? 6 : 1
 
+                    Picture { sprite: "illustrations/finances.svg"; when: card.height > 480; Layout.fillWidth: true; Layout.preferredHeight: 140 }
                     Caption { key: "finances_owed"; Layout.alignment: Qt.AlignHCenter }
                     Amount { bind: "amount"; size: card.height > 340 ? 32 : 24; Layout.alignment: Qt.AlignHCenter }
                     ProgressBar { bind: "elapsed"; Layout.fillWidth: true; Layout.topMargin: 4 }
@@ -42,7 +43,7 @@ Bound {
             Bound {
                 bind: "arrear"
                 Layout.fillWidth: true
-                Layout.topMargin: -4
+                Layout.topMargin: card.height > 340 ? 0 : -6
                 implicitHeight: 20
 
                 Term { anchors.fill: parent; icon: "warning"; key: "finances_arrear"; bind: "amount"; size: Theme.figureSize; alarming: true }

@@ -5,6 +5,8 @@ import "../controls"
 
 // Who owns the company, one square for each percent, beside the two ways of changing that.
 RowLayout {
+    id: page
+
     spacing: Theme.gap
 
     Panel {
@@ -15,6 +17,7 @@ RowLayout {
             anchors { fill: parent; margins: 16 }
             spacing: 4
 
+            Picture { sprite: "illustrations/finances.svg"; when: page.height > 480; Layout.fillWidth: true; Layout.preferredHeight: 140 }
             Caption { key: "finances_value"; Layout.fillWidth: true; align: Text.AlignHCenter }
             Amount { bind: "value"; size: 24; Layout.alignment: Qt.AlignHCenter }
             BoundBar {

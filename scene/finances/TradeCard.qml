@@ -13,6 +13,7 @@ Bound {
     property alias countKey: count.key
     property alias actionKey: action.key
     property alias noneKey: reason.key
+    readonly property int figureSize: height > 230 ? 28 : 20
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -23,7 +24,7 @@ Bound {
         anchors.fill: parent
 
         ColumnLayout {
-            anchors { fill: parent; margins: card.height > 170 ? 16 : Theme.margin }
+            anchors { fill: parent; margins: card.height > 230 ? 24 : card.height > 170 ? 16 : Theme.margin }
             spacing: 4
 
             RowLayout {
@@ -39,9 +40,9 @@ Bound {
                 visible: !none.shown
                 spacing: Theme.gap
 
-                Title { bind: "percent"; size: 20; Layout.preferredWidth: 50 }
+                Title { bind: "percent"; size: card.figureSize; Layout.preferredWidth: 2.5 * size }
                 Icon { name: "arrow_forward"; size: 18; color: Theme.secondary }
-                Amount { bind: "price"; size: 20; Layout.fillWidth: true }
+                Amount { bind: "price"; size: card.figureSize; Layout.fillWidth: true }
                 Button { id: action; bind: "trade"; Layout.preferredWidth: 160; implicitHeight: Theme.touch; tone: Button.Primary }
             }
             Panel {
