@@ -16,6 +16,7 @@ Item {
     Stage { bind: "workshop"; file: "workshop/WorkshopStage.qml" }
     Stage { bind: "improvements"; file: "improvements/ImprovementsStage.qml" }
     Stage { bind: "marketing"; file: "marketing/MarketingStage.qml" }
+    Stage { bind: "presentation"; file: "presentation/Presentation.qml" }
     Stage { bind: "company"; file: "company/CompanyStage.qml" }
     Stage { bind: "workers"; file: "workers/WorkersStage.qml" }
     Stage { bind: "office"; file: "offices/OfficeStage.qml" }

@@ -34,6 +34,7 @@ QtObject {
         technology: { icon: "memory", color: followers },
         bugs: { icon: "bug_report", color: badText },
         rating: { icon: "star", color: warning },
+        sales: { icon: "trending_up", color: goodText },
         time: { icon: "schedule", color: secondary }
     })
 

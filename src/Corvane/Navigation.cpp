@@ -17,9 +17,10 @@ namespace corvane {
 namespace {
 
 /// The other screens (the logo, the info popups, the loading curtain) lie over whatever is shown.
-constexpr std::array WatchedScreens{"main",    "game",    "saving",   "workshop", "improvements", "marketing",
-                                    "company", "workers", "office",   "finances", "contracts",    "devices",
-                                    "review",  "ranking", "settings", "shop",     "notifications"};
+constexpr std::array WatchedScreens{"main",      "game",          "saving",      "workshop", "improvements",
+                                    "marketing", "company",       "workers",     "office",   "finances",
+                                    "contracts", "devices",       "review",      "ranking",  "settings",
+                                    "shop",      "notifications", "presentation"};
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "UI/Stages/Marketing/MarketingStage.h"
 #include "UI/Stages/Notifications/NotificationsStage.h"
 #include "UI/Stages/Offices/OfficeStage.h"
+#include "UI/Stages/Presentation/Presentation.h"
 #include "UI/Stages/Ranking/RankingStage.h"
 #include "UI/Stages/Review/ReviewStage.h"
 #include "UI/Stages/Savings/SavingsStage.h"
@@ -46,7 +47,8 @@ CorvaneUI::CorvaneUI()
       contracts(Register<ContractsStage>("contracts")), devices(Register<DevicesStage>("devices")),
       review(Register<ReviewStage>("review")), notifications(Register<NotificationsStage>("notifications")),
       settings(Register<SettingsStage>("settings")), shop(Register<ShopStage>("shop")),
-      loading(Register<LoadingStage>("loading")), ranking(AddHidden<RankingStage>("ranking")) {}
+      loading(Register<LoadingStage>("loading")), ranking(AddHidden<RankingStage>("ranking")),
+      presentation(AddHidden<Presentation>("presentation", marketing.marketingCampaign)) {}
 
 void CorvaneUI::Init(const data::CorvaneData& data) {
     for (IStage* stage : stages_)

@@ -22,6 +22,7 @@ class MainStage;
 class MarketingStage;
 class NotificationsStage;
 class OfficeStage;
+class Presentation;
 class RankingStage;
 class ReviewStage;
 class SavingsStage;
@@ -70,8 +71,9 @@ public:
     SettingsStage& settings;
     ShopStage& shop;
     LoadingStage& loading;
-    /// Not in the registry.
+    // Not in the registry.
     RankingStage& ranking;
+    Presentation& presentation;
 
     Event<> UpdateCostEvent;
 

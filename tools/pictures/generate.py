@@ -4,6 +4,7 @@
 from pathlib import Path
 
 import logos
+import marketing
 import portraits
 from illustrations import export as illustrations
 from offices import export as offices
@@ -12,7 +13,7 @@ OUTPUT = Path(__file__).resolve().parents[2] / "content" / "pictures"
 
 
 def main():
-    for source in (portraits, logos, offices, illustrations):
+    for source in (portraits, logos, offices, illustrations, marketing):
         for name, text in source.pictures():
             file = OUTPUT / name
             file.parent.mkdir(parents=True, exist_ok=True)

@@ -11,6 +11,8 @@
 #include "UI/Stages/Game/Production/ProductionCounters.h"
 #include "UI/Stages/Game/Production/ProductionProgress.h"
 #include "UI/Stages/Game/Sales/SalesCards.h"
+#include "UI/Stages/Marketing/MarketingCampaign.h"
+#include "UI/Stages/Marketing/MarketingStage.h"
 #include "UI/Stages/Review/ReviewStage.h"
 #include "UI/Stages/Workshop/Families/DraftWorkshop.h"
 #include "UI/Stages/Workshop/Families/PlainWorkshop.h"
@@ -73,6 +75,10 @@ void FamilyGlue<Family>::LinkButtonForUpdate(Button& button, std::shared_ptr<Pro
 
 template <class Family>
 void FamilyGlue<Family>::AdvanceDay() {
+    const ui::MarketingCampaign& campaign = game_.ui.marketing.marketingCampaign;
+    lifecycle.SetSalesBoost(campaign.SalesBoost);
+    lifecycle.SetRankingBoost(campaign.RankingBoost);
+    lifecycle.SetFollowersBoostPercent(campaign.FollowersBoost);
     if (lifecycle.AdvanceDay())
         game_.logic.gameTime.RequestDaySave();
 }

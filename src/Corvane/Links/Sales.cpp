@@ -9,6 +9,8 @@
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Game/Production/ProductRelease.h"
 #include "UI/Stages/Game/Sales/SalesCards.h"
+#include "UI/Stages/Marketing/MarketingCampaign.h"
+#include "UI/Stages/Marketing/MarketingStage.h"
 
 namespace corvane {
 
@@ -26,7 +28,9 @@ void LinkCards(CorvaneLogic& logic, SalesCards& cards) {
 }
 
 void SellForDay(Corvane& game) {
-    game.logic.SalesForDay(game.Company().finance.CurrentCountShares, 0, 0);
+    const ui::MarketingCampaign& campaign = game.ui.marketing.marketingCampaign;
+    game.logic.SalesForDay(game.Company().finance.CurrentCountShares, campaign.SalesBoost,
+                           campaign.FollowersBoost);
 }
 
 void AnnounceIncome(Corvane& game, float income) {
@@ -41,6 +45,9 @@ void LinkSales(Corvane& game) {
     game.ui.game.release.StartSalesActionEvent.Add(logic, &CorvaneLogic::StartSales);
     LinkCards(logic, game.ui.game.sales);
     logic.gameTime.OnDayEndedEvent += [&](int) { SellForDay(game); };
+    // After the sales, so that the promotion's last day still counts.
+    logic.gameTime.OnDayEndedEvent.Add(game.ui.marketing.marketingCampaign,
+                                       &ui::MarketingCampaign::PresentationDayPassed);
     logic.gameTime.OnWeekEndedEvent.Add(logic, &CorvaneLogic::SalesForWeek);
     logic.SaleActionEvent.Add(game, &Corvane::AddMoney);
     logic.FollowersForSaleActionEvent.Add(game, &Corvane::AddFollowers);

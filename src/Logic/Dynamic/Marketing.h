@@ -11,6 +11,8 @@ namespace corvane::logic {
 /// An advertising channel.
 struct AdvertisementType {
     void Describe(json::Fields& fields);
+    /// Its name in the selected language.
+    std::string DisplayName() const;
 
     std::string typeName;
     /// Its name in the language in which the company was founded.

@@ -147,6 +147,13 @@ constexpr Channel Channels[] = {
 
 } // namespace
 
+std::string AdvertisementType::DisplayName() const {
+    for (const Channel& channel : Channels)
+        if (channel.typeName == typeName)
+            return channel.name.Selected();
+    return analysisText;
+}
+
 Marketing Marketing::CreateDefault() {
     Marketing marketing{.CanAnalyze = true, .CanShowAds = true};
     for (const Channel& c : Channels)
