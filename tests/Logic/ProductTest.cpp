@@ -124,8 +124,9 @@ TEST_F(SmartphoneProductTest, TheTablesLeaveAFifthOfWhatThePressExpectsToTheTeam
     auto best = data->smartphone.opened;
     for (const data::Parameter& p : best.Parameters())
         best[p] -= p.IsToggle() ? 0 : 1;
-    EXPECT_NEAR(SmartphoneReview::TotalSum(best, 0), 35, 7);
-    EXPECT_NEAR(SmartphoneReview::TotalSum(DesignAt(1), ownSystem), 240, 25);
+    EXPECT_NEAR(SmartphoneReview::TotalSum(best, 0), 25, 5);
+    EXPECT_NEAR(SmartphoneReview::TotalSum(DesignAt(1), ownSystem),
+                0.8f * SmartphoneReview::ReviewThreshold(2035), 15);
 }
 
 } // namespace
