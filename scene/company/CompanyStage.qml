@@ -26,7 +26,14 @@ StageFrame {
 
                 Door { bind: "finances"; sprite: "finances"; titleKey: "company_finances"; hintKey: "company_finances_hint" }
                 Door { bind: "contracts"; sprite: "contracts"; titleKey: "company_contracts"; hintKey: "company_contracts_hint" }
-                Door { bind: "ranking"; sprite: "leaderboard"; titleKey: "company_ranking"; hintKey: "company_ranking_hint" }
+                Door {
+                    bind: "ranking"
+                    sprite: offline.shown ? "offline" : "leaderboard"
+                    titleKey: "company_ranking"
+                    hintKey: offline.shown ? "online_no_connection" : "company_ranking_hint"
+
+                    Flag { id: offline; bind: "../../connection/offline" }
+                }
             }
         }
     }

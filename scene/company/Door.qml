@@ -14,7 +14,7 @@ Pressable {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Panel { anchors.fill: parent; color: door.down ? Theme.raised : Theme.panel }
+    Panel { anchors.fill: parent; color: door.down ? Theme.raised : door.interactable ? Theme.panel : Theme.well }
 
     Picture {
         id: picture

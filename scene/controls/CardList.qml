@@ -10,6 +10,13 @@ BoundList {
     property alias spacing: view.spacing
     property alias orientation: view.orientation
 
+    // From 0 at the top to 1 at the bottom, for rows of equal height.
+    function scrollTo(share: real) {
+        view.forceLayout();
+        view.positionViewAtBeginning();
+        view.contentY = view.originY + share * Math.max(0, view.contentHeight - view.height);
+    }
+
     onShownChanged: if (shown) view.positionViewAtBeginning()
 
     ListView {

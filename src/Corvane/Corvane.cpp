@@ -5,6 +5,7 @@
 #include "Corvane/Navigation.h"
 #include "Data/CorvaneData.h"
 #include "Engine/Runtime.h"
+#include "Leaderboard/AutoRegistration.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Configuration.h"
 #include "Services/AudioProperties.h"
@@ -22,10 +23,10 @@ constexpr float BoostRatio = 2;
 constexpr float WeekDuration = 8;
 
 // Handlers run in the order in which they subscribed, so the order of the steps is part of the rules.
-constexpr std::array StartUpSteps{LinkSavings,  LinkTime,         LinkCurrency,      LinkWorkers,
-                                  LinkWorkshop, LinkImprovements, LinkMarketing,     LinkOffices,
-                                  LinkFinance,  LinkInfo,         LinkGame,          LinkContract,
-                                  LinkSettings, LinkShop,         LinkNotifications, LinkRewards};
+constexpr std::array StartUpSteps{
+    LinkSavings,   LinkTime,    LinkCurrency,      LinkWorkers, LinkWorkshop,   LinkImprovements,
+    LinkMarketing, LinkOffices, LinkFinance,       LinkInfo,    LinkGame,       LinkContract,
+    LinkSettings,  LinkShop,    LinkNotifications, LinkRewards, LinkLeaderboard};
 
 struct PublishedData : data::CorvaneData {
     PublishedData() { Init(); }
@@ -43,6 +44,7 @@ struct Corvane::Model {
 Corvane::Corvane()
     : model_(std::make_unique<Model>()), data(model_->data), logic(model_->logic), config(model_->config),
       audio(Add<AudioProperties>("audio")), ui(Add<ui::CorvaneUI>("")), ads(Add<ads::AdsReward>("AdsReward")),
+      autoRegistration(Add<leaderboard::AutoRegistration>("account")),
       navigation(Add<Navigation>("navigation", *this)) {
     data.audioProperties = &audio;
 }

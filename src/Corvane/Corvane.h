@@ -15,6 +15,9 @@ class AdsReward;
 namespace data {
 class CorvaneData;
 }
+namespace leaderboard {
+class AutoRegistration;
+}
 namespace logic {
 class CorvaneLogic;
 class Profile;
@@ -79,6 +82,7 @@ public:
     AudioProperties& audio;
     ui::CorvaneUI& ui;
     ads::AdsReward& ads;
+    leaderboard::AutoRegistration& autoRegistration;
     Navigation& navigation;
 
     /// Whether the slot holds a company, its index, and that company or null.

@@ -2,6 +2,7 @@
 #include "Corvane/Links/Links.h"
 #include "Corvane/Navigation.h"
 #include "Engine/IFiles.h"
+#include "Leaderboard/AutoRegistration.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/NewCompany.h"
 #include "Logic/Dynamic/Products/FamilyLifecycle.h"
@@ -87,10 +88,13 @@ void Corvane::StartCompany() {
     logic.StartGame();
     ResumeFamilies(*this);
     navigation.ShowGame();
+    autoRegistration.Login(Company().companyIcon, Company().companyName);
 }
 
 void Corvane::LogOutProfile() {
     logic.gameTime.StopTime();
+    // The scene lasts to the end of the frame, which is long enough for an answer to arrive.
+    autoRegistration.StopAllCoroutines();
     ReloadScene();
 }
 

@@ -3,6 +3,7 @@
 #include "Ads/GameAnalytics.h"
 #include "Corvane/AutoSaveManager.h"
 #include "Corvane/Corvane.h"
+#include "Corvane/Links/Links.h"
 #include "Engine/Runtime.h"
 #include "Services/LocalizationManager.h"
 
@@ -26,6 +27,7 @@ void Launch(Runtime& runtime) {
     LocalizationManager::Start();
     runtime.Persistent().Add<AutoSaveManager>("autosave");
     runtime.Persistent().Add<ads::GameAnalytics>("analytics");
+    ResetLeaderboardLogin();
     runtime.LoadScene([] { return std::make_unique<Corvane>(); });
 }
 

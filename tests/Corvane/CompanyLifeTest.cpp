@@ -1,3 +1,4 @@
+#include "Engine/ISecrets.h"
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Savings/SavingsStage.h"
@@ -114,7 +115,8 @@ TEST_F(CompanyLife, ACompanyDeletedAtGameOverIsNeverWrittenAgain) {
 TEST_F(CompanyLife, DeletingAsksFirstAndSparesOnlyTheKeptPreferences) {
     Play();
     LogOut();
-    Prefs().SetString("AccessToken", "token");
+    Secrets().Set("AccessToken", "token");
+    Prefs().SetString("company", "Aster");
     Tap("main/play");
     Tap("saving/slots/0/filled/delete");
     Tap("saving/slots/deletion/cancel");
@@ -123,7 +125,8 @@ TEST_F(CompanyLife, DeletingAsksFirstAndSparesOnlyTheKeptPreferences) {
     DeleteFirstSlot();
     EXPECT_FALSE(files->Exists(file));
     EXPECT_TRUE(Shown("saving/slots/0/empty"));
-    EXPECT_EQ(Prefs().GetString("AccessToken"), "token");
+    EXPECT_EQ(Secrets().Get("AccessToken"), "token");
+    EXPECT_EQ(Prefs().GetString("company"), "Aster");
     EXPECT_FALSE(Prefs().HasKey("LastMoneyPoints"));
 }
 

@@ -25,6 +25,7 @@ void LinkSettings(Corvane& game);
 void LinkShop(Corvane& game);
 void LinkNotifications(Corvane& game);
 void LinkRewards(Corvane& game);
+void LinkLeaderboard(Corvane& game);
 
 // After a load, in the order in which they run.
 void LinkWorkersAfterLoad(Corvane& game);
@@ -64,6 +65,8 @@ void ResumeFamilies(Corvane& game);
 void OfferFirstContracts(Corvane& game);
 /// Refills the cards of the founder and the workers.
 void SetupTeam(Corvane& game);
+/// A launch starts logged out; a log-out of the company keeps the login.
+void ResetLeaderboardLogin();
 /// Where a price that the company cannot pay leads.
 void OpenShop(Corvane& game);
 

@@ -74,16 +74,13 @@ void SavingsStage::DeleteAllKeys() {
                                        {"IsLanguageSet_v2", 0},
                                        {"avatarId", 0},
                                        {"rate_app_done", 0}};
-    std::map<std::string, std::string> texts{{"AccessToken", ""}, {"company", ""}};
+    const std::string company = Prefs().GetString("company");
     for (auto& [key, value] : numbers)
         value = Prefs().GetInt(key, value);
-    for (auto& [key, value] : texts)
-        value = Prefs().GetString(key, value);
     Prefs().DeleteAll();
     for (const auto& [key, value] : numbers)
         Prefs().SetInt(key, value);
-    for (const auto& [key, value] : texts)
-        Prefs().SetString(key, value);
+    Prefs().SetString("company", company);
     Prefs().Flush();
 }
 

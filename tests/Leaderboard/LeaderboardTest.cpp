@@ -1,0 +1,231 @@
+// The rating client and its window, with every answer given by hand.
+#include "Corvane/Links/FamilyGlue.h"
+#include "Leaderboard/AuthData.h"
+#include "Leaderboard/AutoRegistration.h"
+#include "Leaderboard/Boards.h"
+#include "Logic/CorvaneLogic.h"
+#include "UI/CorvaneUI.h"
+#include "support/GameWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane::test {
+
+namespace {
+
+using namespace leaderboard;
+
+constexpr int OwnId = 777;
+
+template <class Product>
+void Release(std::vector<std::shared_ptr<Product>>& released, const std::vector<float>& rankings) {
+    for (const float ranking : rankings)
+        released.emplace_back(std::make_shared<Product>())->ranking = ranking;
+}
+
+/// Every row has 100 followers and laptops rated 5. The own company is at `ownIndex`, if anywhere.
+LeaderboardResponse Page(int rows, int ownIndex = -1) {
+    LeaderboardResponse page{.total = 1000};
+    for (int row = 0; row < rows; ++row)
+        page.data.push_back(
+            {{.score = 100, .avg_notebook_rating = 5}, row, UserData{row == ownIndex ? OwnId : row}});
+    return page;
+}
+
+/// A company that has registered, and whose first upload is waiting for its answer.
+struct Ratings : testing::Test, GameWorld {
+    Ratings() {
+        runtime->platform.settings.Set("ratingServerUrl", "https://ratings.test/api");
+        Play();
+        Answer(R"({"success":false,"data":{"user":{"id":777},"access_token":"key"}})", "/login");
+        Answer(R"({"data":{"id":777,"company":"Aster","avatar":2}})", "/user");
+    }
+
+    void Answer(std::string body, std::string_view urlEnd = {}) {
+        http->Answer({.body = std::move(body)}, urlEnd);
+        Frame();
+    }
+
+    int Uploads() {
+        return int(std::ranges::count_if(http->sent, [](const HttpRequest& request) {
+            return request.method == "POST" && request.url.ends_with("/leaderboard");
+        }));
+    }
+
+    void Open() { Game().ui.Screen("ranking").Activity(true); }
+
+    void ShowFollowers(const LeaderboardResponse& page) {
+        followers.Store(page);
+        Tap("ranking/view/boards/followers");
+    }
+
+    const Board& followers = *Board::Find(SortField::Score);
+    const Board& laptops = *Board::Find(SortField::Avg_notebook_rating);
+    const std::string rows = "ranking/view/rows/";
+};
+
+TEST_F(Ratings, RequestsCarryTheirHeadersAndBodies) {
+    const HttpHeaders::value_type json{"Content-Type", "application/json"},
+        accept{"Accept", "application/json"}, bearer{"Authorization", "Bearer key"};
+    EXPECT_EQ(http->sent[0].body, R"({"company":"Aster","avatar":0})");
+    EXPECT_EQ(http->sent[0].headers, HttpHeaders{json});
+    EXPECT_EQ(http->sent[1].body, R"({"metadata":"","company":"Aster","avatar":0})");
+    EXPECT_EQ(http->sent[1].headers, (HttpHeaders{json, accept, bearer}));
+    EXPECT_EQ(http->sent[2].headers, (HttpHeaders{bearer, json, accept}));
+    EXPECT_EQ(http->sent[2].timeoutSeconds, 15);
+
+    Company().followersPoints = 1234.9f;
+    Company().moneyPoints = 9'007'199'254'740'993;
+    Company().SetCurrentYear(2014);
+    Release(Company().products.releasedSmartphones, {8, 8, 0, 8, 0, 4, 4, 4, 8, 8});
+    Release(Company().products.releasedHeadphones, std::vector<float>(9, 7));
+    Release(Company().products.releasedLaptops, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_THAT(ToJson(LeaderboardRequest::Of(Company())),
+                testing::MatchesRegex(
+                    R"(\{"score":1234,"device_count":29,"avg_device_rating":6.5,)"
+                    R"("time_spent_rating":4,"rating_money":9007199254740993,)"
+                    R"("avg_headphones_rating":0(\.0)?,"avg_clock_rating":0(\.0)?,)"
+                    R"("avg_tv_rating":0(\.0)?,"avg_notebook_rating":0.5,"avg_vr_rating":0(\.0)?\})"));
+}
+
+TEST_F(Ratings, RequestsDuringASyncBecomeOneFurtherPassAndItsLatePageIsDropped) {
+    for (int request = 0; request < 3; ++request)
+        Game().autoRegistration.UpdateLeaderboard();
+    Answer("{}");
+    Answer("{}");
+    EXPECT_EQ(Uploads(), 2);
+
+    Answer(ToJson(Page(1)));
+    Answer(R"({"total":5})", "rating_money");
+    Game().autoRegistration.UpdateLeaderboard();
+    Answer(ToJson(Page(1)), "avg_device_rating");
+    EXPECT_TRUE(Prefs().HasKey("FanatCache"));
+    EXPECT_FALSE(Prefs().HasKey("CapitalCache"));
+    EXPECT_FALSE(Prefs().HasKey("DeviceRatingCache"));
+    EXPECT_EQ(Uploads(), 3);
+
+    http->Answer({.error = "Request timed out"});
+    Frame();
+    EXPECT_EQ(http->Waiting(), 0);
+}
+
+TEST_F(Ratings, LoggingOutAbandonsEveryRequest) {
+    Answer("{}");
+    Tap("game/menu/settings");
+    http->Answer({.body = ToJson(Page(1))});
+    Tap("settings/company/logOut");
+    Advance(1);
+    EXPECT_FALSE(Prefs().HasKey("FanatCache"));
+
+    Continue();
+    EXPECT_EQ(http->Waiting(), 1);
+    LogOut();
+    EXPECT_EQ(http->Waiting(), 0);
+}
+
+TEST_F(Ratings, AReleaseRewritesTheOwnRowsAtOnce) {
+    const Board& devices = *Board::Find(SortField::DeviceCount);
+    followers.Store(Page(3));
+    devices.Store(Page(3, 2));
+    laptops.Store(Page(3, 2));
+
+    Release(Company().products.releasedLaptops, std::vector<float>(9, 8));
+    Game().Area<FamilyGlue<logic::LaptopFamily>>().Released();
+    EXPECT_EQ(laptops.Cached()->data.size(), 2);
+    EXPECT_EQ(followers.Cached()->data.size(), 3);
+    EXPECT_EQ(devices.Cached()->data[0].device_count, 9);
+    EXPECT_EQ(devices.Cached()->data[0].score, 100);
+
+    Release(Company().products.releasedLaptops, {8});
+    Game().Area<FamilyGlue<logic::LaptopFamily>>().Released();
+    EXPECT_EQ(laptops.Cached()->data[0].user->id, OwnId);
+    EXPECT_EQ(laptops.Cached()->data[0].avg_notebook_rating, 8);
+    EXPECT_EQ(laptops.Cached()->total, 1001);
+    Answer("{}");
+    EXPECT_EQ(Uploads(), 2);
+}
+
+TEST_F(Ratings, ACompanyBelowThePageGetsAnEstimatedPlace) {
+    Open();
+    for (const auto& [own, place] : {std::pair{50.f, "510"}, {100.f, "21"}, {0.f, "1,000"}}) {
+        Company().followersPoints = own;
+        ShowFollowers(Page(20));
+        EXPECT_EQ(TextAt(rows + "20/place"), place);
+        EXPECT_EQ(TextAt(rows + "20/name"), "Aster");
+        EXPECT_TRUE(Shown(rows + "20/own"));
+        EXPECT_FALSE(Shown(rows + "19/last"));
+    }
+}
+
+TEST_F(Ratings, TheListScrollsToTheOwnRow) {
+    Open();
+    for (const auto& [own, position] : {std::pair{2, 1.f}, {9, 0.525f}, {17, 0.f}}) {
+        ShowFollowers(Page(20, own));
+        EXPECT_FLOAT_EQ(Scene().Find("ranking/view/scroll")->Position().y, position);
+        EXPECT_FALSE(Shown(rows + "20"));
+    }
+}
+
+TEST_F(Ratings, StrangersRowsCannotBreakABoard) {
+    Prefs().SetString("FanatCache", R"({"from":null,"total":1e30,"data":[null,
+        {"user":{"id":1,"company":"Two\nlines","avatar":-5},"score":1e300},
+        {"user":null,"score":"many"},
+        {"user":{"id":2,"company":7,"avatar":9999999999},"score":1500}]})");
+    Open();
+    EXPECT_EQ(TextAt(rows + "0/name"), "Two lines");
+    EXPECT_EQ(TextAt(rows + "1/name"), "");
+    EXPECT_EQ(TextAt(rows + "1/score"), "0");
+    EXPECT_EQ(TextAt(rows + "2/score"), "1,5K");
+    EXPECT_EQ(followers.Cached()->data[0].score, std::numeric_limits<std::int64_t>::max());
+    for (const char* logo : {"0/logo", "2/logo"})
+        EXPECT_EQ(static_cast<Image*>(Scene().Find(rows + logo))->Value(), "logos/logo-00.svg");
+}
+
+TEST_F(Ratings, ABoardShowsOnlyWhatBelongsOnIt) {
+    laptops.Store(Page(3, 0));
+    Open();
+    Tap("ranking/view/boards/laptop");
+    EXPECT_EQ(TextAt(rows + "0/score"), "5.0");
+    EXPECT_FALSE(Shown(rows + "0/own"));
+    EXPECT_FALSE(Shown(rows + "2"));
+
+    Tap("ranking/view/boards/followers");
+    EXPECT_FALSE(Shown(rows + "0"));
+    Advance(1);
+    EXPECT_TRUE(Shown("ranking/view/empty"));
+    Answer("{}");
+    Answer("{}");
+    Answer(ToJson(Page(2)));
+    EXPECT_TRUE(Shown(rows + "0"));
+    EXPECT_FALSE(Shown("ranking/view/empty"));
+}
+
+TEST_F(Ratings, TheWindowSyncsAtMostOnceInThreeMinutes) {
+    for (const auto& [wait, uploads] : {std::pair{0.f, 2}, {170.f, 2}, {11.f, 3}}) {
+        if (http->Waiting() > 0)
+            http->Answer({.error = "HTTP 500"});
+        Advance(wait + FrameSeconds);
+        Open();
+        Tap("ranking/back");
+        EXPECT_EQ(Uploads(), uploads);
+    }
+}
+
+TEST_F(Ratings, TheHubsButtonFollowsTheProbe) {
+    runtime->platform.settings.Set("connectivityUrl", "https://probe.test");
+    Tap("game/menu/company");
+    Advance(5.1f);
+    EXPECT_TRUE(Shown("company/connection/offline"));
+    EXPECT_THROW(Tap("company/menu/ranking"), std::logic_error);
+
+    Tap("company/back");
+    Tap("game/menu/company");
+    Advance(4);
+    Answer("", "probe.test");
+    EXPECT_FALSE(Shown("company/connection/offline"));
+    Tap("company/menu/ranking");
+}
+
+} // namespace
+
+} // namespace corvane::test
