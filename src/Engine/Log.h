@@ -15,6 +15,8 @@ public:
     static void Warning(std::string_view line) { Write(Level::Warning, line); }
     static void Error(std::string_view line) { Write(Level::Error, line); }
 
+    /// Info lines are for developers, and reach standard error only while this is set.
+    static inline bool verbose = false;
     static inline Event<Level, std::string_view> Written;
 
 private:

@@ -27,6 +27,7 @@ PlatformServices PlayerServices() {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Log::verbose = qEnvironmentVariableIsSet("CORVANE_VERBOSE");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("corvane");
     QGuiApplication::setDesktopFileName("corvane");

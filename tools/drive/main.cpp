@@ -54,10 +54,7 @@ void Listen(bool verbose) {
         else
             std::cerr << message.toStdString() << '\n';
     });
-    Log::Written += [verbose](Log::Level level, std::string_view line) {
-        if (verbose || level != Log::Level::Info)
-            std::cerr << line << '\n';
-    };
+    Log::verbose = verbose;
 }
 
 void Play(const drive::Options& options) {
