@@ -1,5 +1,6 @@
 #include "Engine/ISecrets.h"
 #include "Logic/CorvaneLogic.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Savings/SavingsStage.h"
 #include "support/GameWorld.h"
@@ -42,7 +43,7 @@ TEST_F(CompanyLife, ContinuingOpensTheFreeItemsAndEndsTheTeamBonus) {
 }
 
 TEST_F(CompanyLife, BlankAndForbiddenNamesAreReplaced) {
-    resources->overrides["text/forbidden-names.txt"] = " , ,\r\n rotten ,, ПЛОХ\n";
+    resources->overrides["text/BlacklistWords.txt"] = " , ,\r\n rotten ,, ПЛОХ\n";
     const std::pair<std::string, std::string> cases[]{{"   ", "Company name"},
                                                       {"SoROTTENly", "Censored"},
                                                       {"Неплохо", "Censored"},
@@ -53,6 +54,13 @@ TEST_F(CompanyLife, BlankAndForbiddenNamesAreReplaced) {
         Found(0, typed);
         EXPECT_EQ(Company().companyName, kept);
     }
+}
+
+TEST_F(CompanyLife, AStandInNameIsInThePlayersLanguage) {
+    LocalizationManager::SetLanguage(1);
+    Found(0, "");
+    EXPECT_EQ(Company().companyName, "Nombre de la empresa");
+    EXPECT_EQ(Company().team.player->nickname, "Nombre");
 }
 
 TEST_F(CompanyLife, OnlyOneCompanyStartsInAScene) {

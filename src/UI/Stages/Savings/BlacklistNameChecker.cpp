@@ -8,7 +8,7 @@
 namespace corvane::ui::BlacklistNameChecker {
 
 bool IsBlacklisted(std::string_view input) {
-    std::string roots = Resources().Load("text/forbidden-names.txt").value_or("");
+    std::string roots = Resources().Load("text/BlacklistWords.txt").value_or("");
     std::ranges::replace_if(
         roots, [](char c) { return c == '\n' || c == '\r'; }, ',');
     const std::string name = ToLower(input);

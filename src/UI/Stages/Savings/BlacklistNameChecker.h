@@ -5,7 +5,7 @@
 
 namespace corvane::ui::BlacklistNameChecker {
 
-/// The roots are in content/text/forbidden-names.txt. Without that file every name passes.
+/// The roots are in content/text/BlacklistWords.txt. Without that file every name passes.
 bool IsBlacklisted(std::string_view input);
 
 } // namespace corvane::ui::BlacklistNameChecker
