@@ -51,6 +51,10 @@ TEST_F(SettingsScreen, OnlyModelsWithAnAddressAreCredited) {
     EXPECT_FALSE(Shown("settings/authors/pcVR"));
     Tap("settings/authors/tv");
     EXPECT_EQ(system->openedUrls, std::vector<std::string>{"https://tv.example"});
+
+    system->EscapePressed();
+    Tap("main/settings");
+    EXPECT_FALSE(Shown("settings/authors"));
 }
 
 } // namespace

@@ -39,6 +39,9 @@ public:
     Button& logOut = company.Add<Button>("logOut");
     Button& quit = company.Add<Button>("quit");
 
+protected:
+    void OnDisable() override { authorsBlock_.SetActive(false); }
+
 private:
     Button& AddCommunityLink(std::string name, const std::string& setting, Event<>& opened);
     void AddCredits();
