@@ -13,7 +13,8 @@ void SmoothProgressBar::SetPercent(float percent, bool animate) {
     if (!animate || !ActiveInHierarchy())
         return SetImmediate(percent_);
     animation_.Stop();
-    animation_ = StartCoroutine(ChangeValueSmoothly(percent_, Value() * 100, duration));
+    animation_ =
+        StartCoroutine(ChangeValueSmoothly(percent_, ColorForPercent(percent_), Value() * 100, duration));
 }
 
 } // namespace corvane::ui

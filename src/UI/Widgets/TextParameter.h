@@ -13,7 +13,7 @@ public:
     void SetCurrent(int index) override;
     /// Opens the first `count` values and goes back to the first. `MaxCurrent()` is then `count` - 1.
     void SetMaxCurrent(int count) override;
-    /// -1 is no cap.
+    /// Caps the next arrow, and lowers an index above `limit` to it. A carousel starts with no cap.
     void SetLimit(int limit) override;
     void LoadValues(std::vector<std::string> values) override;
 

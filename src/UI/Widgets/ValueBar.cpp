@@ -14,9 +14,10 @@ Color ValueBar::ColorForPercent(float percent) {
                           : Color::Rgb(237, 49, 38);
 }
 
-void ValueBar::SetPercent(float percent) {
+void ValueBar::GlideTo(float percent, Color color) {
     animation_.Stop();
-    animation_ = Routines::StartRoutine(ChangeValueSmoothly(percent, std::exchange(percent_, percent), 1));
+    animation_ =
+        Routines::StartRoutine(ChangeValueSmoothly(percent, color, std::exchange(percent_, percent), 1));
 }
 
 void ValueBar::SetImmediate(float percent) {
@@ -25,8 +26,7 @@ void ValueBar::SetImmediate(float percent) {
     Draw(percent, ColorForPercent(percent));
 }
 
-Routine ValueBar::ChangeValueSmoothly(float target, float start, float duration) {
-    const Color to = ColorForPercent(target);
+Routine ValueBar::ChangeValueSmoothly(float target, Color to, float start, float duration) {
     const Color from = GetColor().value_or(to);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::DeltaTime()) {
         const float t = elapsed / duration;

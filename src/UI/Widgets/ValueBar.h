@@ -12,12 +12,14 @@ public:
     /// The percent last set, which the fill may still be on its way to.
     float Percent() const { return percent_; }
     /// Glides there in a second, from the percent last set.
-    void SetPercent(float percent);
+    void SetPercent(float percent) { GlideTo(percent, ColorForPercent(percent)); }
+    /// The same, ending in a colour of the caller's choice.
+    void GlideTo(float percent, Color color);
     void SetImmediate(float percent);
 
 protected:
-    /// Ends on exactly `target` and its colour.
-    Routine ChangeValueSmoothly(float target, float start, float duration);
+    /// Ends on exactly `target` and the colour `to`.
+    Routine ChangeValueSmoothly(float target, Color to, float start, float duration);
 
     float percent_ = 0;
     RoutineHandle animation_;

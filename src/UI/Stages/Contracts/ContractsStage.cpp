@@ -1,8 +1,6 @@
 #include "UI/Stages/Contracts/ContractsStage.h"
 
 #include "Data/DataCSVReader.h"
-#include "Engine/Numbers.h"
-#include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
 #include "UI/Stages/Contracts/ContractPrefab.h"
 #include "UI/Stages/RowDeck.h"
@@ -47,8 +45,7 @@ void ContractsStage::SetupContract(int pastDays, float teamDesign, float teamTec
 }
 
 void ContractsStage::CheckCurrentValue(std::int64_t money, float research) {
-    moneyText_.Set(Functions::CutIntValue(money));
-    enhanceText_.Set(Functions::CutIntValue(ToLong(research)));
+    balances_.Show(money, research);
 }
 
 void ContractsStage::AcceptContract(const Button& button, bool teamBusy) {

@@ -3,6 +3,7 @@
 
 #include "Logic/Business/ContractWork.h"
 #include "UI/StageBase.h"
+#include "UI/Widgets/BalanceTexts.h"
 
 #include <optional>
 
@@ -56,8 +57,7 @@ private:
     void Conclude(logic::ContractDay::Outcome outcome);
     void ContractComplete();
 
-    Text& moneyText_ = Add<Text>("money");
-    Text& enhanceText_ = Add<Text>("research");
+    BalanceTexts balances_{*this};
     Node& cardList_ = Add("cards");
     Warning& warningTeamBusy_;
     Board* contracts_ = nullptr;

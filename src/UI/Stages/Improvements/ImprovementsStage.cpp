@@ -1,7 +1,6 @@
 #include "UI/Stages/Improvements/ImprovementsStage.h"
 
 #include "Engine/Numbers.h"
-#include "Services/Functions.h"
 
 namespace corvane::ui {
 
@@ -81,8 +80,7 @@ void ImprovementsStage::Show(const ImprovementBranch* branch) {
 }
 
 void ImprovementsStage::CheckCurrentValue(std::int64_t money, float research) {
-    moneyText.Set(Functions::CutIntValue(money));
-    enhanceText.Set(Functions::CutIntValue(ToInt(research)));
+    balances.Show(money, research);
 }
 
 } // namespace corvane::ui

@@ -5,6 +5,7 @@
 #include "Services/LocalizedText.h"
 #include "UI/Stages/Improvements/FamilyImprovementsStage.h"
 #include "UI/Stages/Improvements/SmartphoneImprovementsOSPage.h"
+#include "UI/Widgets/BalanceTexts.h"
 
 #include <array>
 
@@ -19,8 +20,7 @@ public:
     /// Shows the balances.
     void CheckCurrentValue(std::int64_t money, float research);
 
-    Text& moneyText = Add<Text>("money");
-    Text& enhanceText = Add<Text>("research");
+    BalanceTexts balances{*this};
     /// The menu: a button for each branch, named like it.
     Node& Branch = Add("menu");
 

@@ -1,8 +1,6 @@
 #include "UI/Stages/Marketing/MarketingStage.h"
 
-#include "Engine/Numbers.h"
 #include "Logic/Dynamic/Marketing.h"
-#include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
 #include "UI/Stages/Marketing/ImproveAdvertising.h"
 #include "UI/Stages/Marketing/MarketAnalysis.h"
@@ -56,8 +54,7 @@ void MarketingStage::InvokeEventForCheckValue() {
         marketAnalisis.CheckCurrentValue();
         improveAdvertising.CheckCurrentValue();
     }
-    moneyText.Set(Functions::CutIntValue(MoneyCurrent));
-    enhanceText.Set(Functions::CutIntValue(ToLong(EnhanceCurrent)));
+    balances.Show(MoneyCurrent, EnhanceCurrent);
 }
 
 void MarketingStage::Offer(PurchaseParameterButton& buy, std::int64_t money, float enhance) const {

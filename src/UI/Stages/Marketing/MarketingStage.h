@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UI/StageBase.h"
+#include "UI/Widgets/BalanceTexts.h"
 
 #include <cstdint>
 
@@ -43,8 +44,7 @@ public:
     float EnhanceCurrent = 0;
     int YearCurrent = 0;
 
-    Text& moneyText = Add<Text>("money");
-    Text& enhanceText = Add<Text>("research");
+    BalanceTexts balances{*this};
     MarketAnalysis& marketAnalisis;
     MarketingCampaign& marketingCampaign;
     ImproveAdvertising& improveAdvertising;

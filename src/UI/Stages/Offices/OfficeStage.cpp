@@ -1,10 +1,8 @@
 #include "UI/Stages/Offices/OfficeStage.h"
 
 #include "Data/CorvaneData.h"
-#include "Engine/Numbers.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/AudioProperties.h"
-#include "Services/Functions.h"
 #include "UI/Stages/Offices/OfficeCard.h"
 
 namespace corvane::ui {
@@ -62,8 +60,7 @@ void OfficeStage::TakeCurrentOffice(std::size_t index) {
 void OfficeStage::CheckCurrentValue(std::int64_t money, float research) {
     if (!ActiveSelf())
         return;
-    moneyText_.Set(Functions::CutIntValue(money));
-    enhanceText_.Set(Functions::CutIntValue(ToLong(research)));
+    balances_.Show(money, research);
     CheckButtons(money, research);
 }
 

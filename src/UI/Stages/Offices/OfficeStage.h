@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UI/StageBase.h"
+#include "UI/Widgets/BalanceTexts.h"
 
 #include <cstdint>
 
@@ -48,8 +49,7 @@ private:
     bool Buy(logic::Office& office);
     static void SaveOffice();
 
-    Text& moneyText_ = Add<Text>("money");
-    Text& enhanceText_ = Add<Text>("research");
+    BalanceTexts balances_{*this};
     Node& cardList_ = Add("cards");
     std::vector<OfficeCard*> cards_;
     int currentLevel_ = 0;

@@ -1,9 +1,7 @@
 #include "UI/Stages/Workers/WorkerForm.h"
 
 #include "Engine/Numbers.h"
-#include "Engine/Time.h"
 #include "Services/Functions.h"
-#include "Services/Routines.h"
 
 namespace corvane::ui {
 
@@ -13,52 +11,19 @@ using logic::WorkerDataMessage;
 
 namespace {
 
-constexpr float GlideSeconds = 1;
 constexpr float PromotionBuff = 1.2f;
-
-Color BandOf(int value) {
-    return value >= 67   ? Color::Rgb(2, 198, 57)
-           : value >= 34 ? Color::Rgb(255, 177, 0)
-                         : Color::Rgb(237, 49, 38);
-}
-
-float FillOf(int value) {
-    return float(value) * 0.01f;
-}
 
 } // namespace
 
 void WorkerForm::Parameter::SetValue(int value, float buff) {
-    newColor_ = BandOf(value);
-    animation_.Stop();
-    const int target = ToInt((buff == PromotionBuff ? buff : 1) * float(value));
-    animation_ = Routines::StartRoutine(ChangeValueSmoothly(std::min(target, Worker::MaxLevel)));
+    const int shown = std::min(ToInt((buff == PromotionBuff ? buff : 1) * float(value)), Worker::MaxLevel);
+    textValue.Set(std::to_string(shown));
+    rectValue.GlideTo(float(shown), ValueBar::ColorForPercent(float(value)));
 }
 
 void WorkerForm::Parameter::SetImmediate(int value) {
-    animation_.Stop();
-    Write(value);
-    rectValue.Set(FillOf(value));
-    rectValue.SetColor(BandOf(value));
-}
-
-Routine WorkerForm::Parameter::ChangeValueSmoothly(int targetValue) {
-    const float start = FillOf(written_);
-    const Color startColor = rectValue.GetColor().value_or(newColor_);
-    Write(targetValue);
-    for (float elapsed = 0; elapsed < GlideSeconds; elapsed += Time::DeltaTime()) {
-        const float t = elapsed / GlideSeconds;
-        rectValue.Set(Lerp(start, FillOf(targetValue), t));
-        rectValue.SetColor(startColor + (newColor_ - startColor) * t);
-        co_await NextFrame{};
-    }
-    rectValue.Set(FillOf(targetValue));
-    rectValue.SetColor(newColor_);
-}
-
-void WorkerForm::Parameter::Write(int value) {
-    written_ = value;
     textValue.Set(std::to_string(value));
+    rectValue.SetImmediate(float(value));
 }
 
 WorkerForm::WorkerForm() {

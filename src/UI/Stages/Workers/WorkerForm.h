@@ -1,8 +1,8 @@
 // The card of one person: the founder, a worker or a candidate, with three skill bars and a role's buttons.
 #pragma once
 
-#include "Engine/Widgets.h"
 #include "Logic/Dynamic/Team.h"
+#include "UI/Widgets/ValueBar.h"
 
 namespace corvane::ui {
 
@@ -15,16 +15,8 @@ public:
         void SetValue(int value, float buff = 1);
         void SetImmediate(int value);
 
-        Bar& rectValue = Add<Bar>("bar");
+        ValueBar& rectValue = Add<ValueBar>("bar");
         Text& textValue = Add<Text>("value", "0");
-
-    private:
-        Routine ChangeValueSmoothly(int targetValue);
-        void Write(int value);
-
-        int written_ = 0;
-        Color newColor_;
-        RoutineHandle animation_;
     };
 
     WorkerForm();

@@ -1,7 +1,6 @@
 #include "UI/Stages/Workers/WorkersStage.h"
 
 #include "Engine/Numbers.h"
-#include "Services/Functions.h"
 #include "UI/Stages/Offices/OfficeStage.h"
 
 #include <fmt/format.h>
@@ -136,8 +135,7 @@ void WorkersStage::ShowWorkerStudy(const Person& person) {
 }
 
 void WorkersStage::ShowCurrentValue(std::int64_t money, float enhance) {
-    moneyText_.Set(Functions::CutIntValue(money));
-    enhanceText_.Set(Functions::CutIntValue(ToLong(enhance)));
+    balances_.Show(money, enhance);
 }
 
 void WorkersStage::UpdateButtons(const Price& research, const Price& design, const Price& technology) {

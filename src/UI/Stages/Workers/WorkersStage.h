@@ -4,6 +4,7 @@
 #include "UI/StageBase.h"
 #include "UI/Stages/Workers/HrStage.h"
 #include "UI/Stages/Workers/WorkerForm.h"
+#include "UI/Widgets/BalanceTexts.h"
 #include "UI/Widgets/Submenu.h"
 #include "UI/Widgets/Warning.h"
 
@@ -93,8 +94,7 @@ private:
     void FireWorkerUI();
     void CloseDialogs();
 
-    Text& moneyText_ = Add<Text>("money");
-    Text& enhanceText_ = Add<Text>("research");
+    BalanceTexts balances_{*this};
     Text& headcount_ = Add<Text>("headcount");
     Bar& occupancy_ = Add<Bar>("occupancy");
     WorkerForm& player_ = teamPage.Add<WorkerForm>("player");
