@@ -1,3 +1,4 @@
+// The game screen: its bubbles, its double speed and the way out of a company.
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
 #include "Logic/CorvaneLogic.h"

@@ -1,3 +1,4 @@
+// The improvements: their payments, what the company can afford, and what they open in the workshop.
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/FamilyGlue.h"
 #include "Corvane/Links/Links.h"

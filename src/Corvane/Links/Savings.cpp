@@ -1,3 +1,4 @@
+// The save slots: reading, founding, continuing and deleting a company.
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
 #include "Data/CorvaneData.h"

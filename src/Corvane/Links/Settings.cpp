@@ -1,3 +1,4 @@
+// The settings screen: the stored language and switches, and the links that a company has visited.
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
 #include "Data/CorvaneData.h"

@@ -1,3 +1,4 @@
+// The clock and the three currencies, as the game screen shows them.
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
 #include "Logic/CorvaneLogic.h"
