@@ -33,6 +33,7 @@ QtObject {
         design: { icon: "brush", color: warning },
         technology: { icon: "memory", color: followers },
         bugs: { icon: "bug_report", color: badText },
+        copies: { icon: "inventory_2", color: followers },
         rating: { icon: "star", color: warning },
         sales: { icon: "trending_up", color: goodText },
         time: { icon: "schedule", color: secondary }

@@ -5,6 +5,7 @@ import "../contracts"
 import "../controls"
 import "../rewards"
 import "production"
+import "tutorial"
 
 // The office in the middle, with the company's figures above it, a column on each side and the menu below.
 Item {
@@ -35,9 +36,9 @@ Item {
         height: Theme.touch
         spacing: 4
 
-        AmountPill { bind: "currencies/money"; kind: "money" }
+        AmountPill { id: money; bind: "currencies/money"; kind: "money" }
         AmountPill { bind: "currencies/followers"; kind: "followers"; implicitWidth: 88 }
-        AmountPill { bind: "currencies/research"; kind: "research"; implicitWidth: 88 }
+        AmountPill { id: research; bind: "currencies/research"; kind: "research"; implicitWidth: 88 }
 
         Item {
             Layout.fillWidth: true
@@ -45,12 +46,12 @@ Item {
             Layout.leftMargin: 6
             Layout.rightMargin: 6
 
-            ProductionBar { bind: "production"; anchors.centerIn: parent; width: Math.min(parent.width, 200) }
+            ProductionBar { id: production; bind: "production"; anchors.centerIn: parent; width: Math.min(parent.width, 200) }
         }
 
         GameCalendar { bind: "calendar"; Layout.rightMargin: 2 }
         HeaderButton { bind: "speed/pause"; icon: "pause" }
-        HeaderButton { bind: "speed/play"; icon: "play_arrow" }
+        HeaderButton { id: play; bind: "speed/play"; icon: "play_arrow" }
         HeaderButton { bind: "speed/boost"; icon: "fast_forward" }
         HeaderButton { bind: "menu/settings"; icon: "settings" }
     }
@@ -62,7 +63,7 @@ Item {
         spacing: 6
 
         // Some room is always left for the bubbles.
-        SalesCards { bind: "sales"; when: count > 0; Layout.fillWidth: true; Layout.maximumHeight: left.height - 66 }
+        SalesCards { id: sales; bind: "sales"; when: count > 0; Layout.fillWidth: true; Layout.maximumHeight: left.height - 66 }
         StateBubbles { bind: "stateBubbles"; Layout.fillWidth: true; Layout.fillHeight: true }
     }
 
@@ -75,7 +76,7 @@ Item {
         Counters { bind: "counters"; width: parent.width }
     }
 
-    BonusBubbles { bind: "bonusBubbles"; anchors.centerIn: room }
+    BonusBubbles { bind: "bonusBubbles"; when: !tutorial.shown; anchors.centerIn: room }
 
     TabBar {
         id: menu
@@ -83,13 +84,21 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
         width: 660
 
-        Tab { bind: "workshop"; icon: "construction"; key: "game_workshop"; lit: true }
-        Tab { bind: "improvements"; icon: "science"; key: "game_improvements" }
-        Tab { bind: "marketing"; icon: "campaign"; key: "game_marketing" }
-        Tab { bind: "company"; icon: "apartment"; key: "game_company" }
+        Tab { id: workshop; bind: "workshop"; icon: "construction"; key: "game_workshop"; lit: true }
+        Tab { id: improvements; bind: "improvements"; icon: "science"; key: "game_improvements" }
+        Tab { id: marketing; bind: "marketing"; icon: "campaign"; key: "game_marketing" }
+        Tab { id: company; bind: "company"; icon: "apartment"; key: "game_company" }
         Tab { bind: "devices"; icon: "devices"; key: "game_devices" }
         Tab { bind: "notifications"; icon: "notifications"; key: "game_notifications" }
-        Tab { bind: "shop"; icon: "storefront"; key: "menu_shop" }
+        Tab { id: shop; bind: "shop"; icon: "storefront"; key: "menu_shop" }
+    }
+
+    Page {
+        id: tutorial
+        bind: "tutorial"
+        anchors.fill: parent
+
+        Tutorial { parts: ({ money, research, production, play, sales, workshop, improvements, marketing, company, shop }) }
     }
 
     DailyIcon { bind: "daily/icon"; anchors { right: header.right; verticalCenter: menu.verticalCenter } }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane
 import "../controls"
+import "../game/tutorial"
 
 // The candidates, and whether the office has room for one more.
 Item {
@@ -19,6 +20,7 @@ Item {
 
     Sidebar {
         id: sidebar
+        visible: !mentor.shown
 
         Picture { sprite: "illustrations/hire.svg"; Layout.fillWidth: true; Layout.fillHeight: true }
         Notice { bind: "room"; titleKey: "workers_room"; messageKey: "workers_room_hint" }
@@ -52,4 +54,6 @@ Item {
             }
         }
     }
+
+    HiringHint { id: mentor; bind: "../tutorial"; sidebar: sidebar; targets: grid }
 }

@@ -11,6 +11,7 @@
 #include "Services/AudioProperties.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Game/Tutorial/LearningMode.h"
 #include "UI/Stages/Settings/SettingsStage.h"
 #include "UI/Widgets/Warning.h"
 
@@ -70,11 +71,12 @@ void Corvane::Start() {
 
 void Corvane::LinkPopups() {
     ui::Warning::gameStage = &ui.game;
-    ui::Warning::learningMode = ui.game.Find("tutorial");
+    ui::Warning::learningMode = &ui.game.learningMode;
     ui::Warning::PauseTimeEvent.Add(logic.gameTime, &logic::GameTime::PauseTime);
     // Neither closing one popup of two nor coming back from the shop or the settings may start the clock.
     logic.gameTime.isHeld = [this] {
-        return ui::Warning::AnyOpenIn(ui.game) || ui::Warning::AnyOpenIn(ui.Screen("info"));
+        return ui.game.learningMode.ActiveSelf() || ui::Warning::AnyOpenIn(ui.game) ||
+               ui::Warning::AnyOpenIn(ui.Screen("info"));
     };
 }
 

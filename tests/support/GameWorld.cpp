@@ -3,6 +3,8 @@
 #include "Corvane/Launch.h"
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Game/Tutorial/LearningMode.h"
 #include "UI/Stages/Savings/SavingsStage.h"
 
 namespace corvane::test {
@@ -19,6 +21,11 @@ void GameWorld::LaunchGame() {
 }
 
 void GameWorld::Found(int slot, const std::string& name) {
+    FoundInTutorial(slot, name);
+    Game().ui.game.learningMode.FinishedLearningMode();
+}
+
+void GameWorld::FoundInTutorial(int slot, const std::string& name) {
     Tap("main/play");
     Tap("saving/slots/" + std::to_string(slot) + "/empty");
     Game().ui.savings.creation.companyName.inputField.Type(name);

@@ -16,7 +16,9 @@ public:
     Corvane& Game() { return static_cast<Corvane&>(Scene()); }
     logic::Profile& Company() { return Game().Company(); }
 
-    /// From the main menu to the game screen of a new company.
+    /// From the main menu to the tutorial of a new company.
+    void FoundInTutorial(int slot = 0, const std::string& name = "Aster");
+    /// The same, and the tutorial is skipped: no workers, no phone and all the money.
     void Found(int slot = 0, const std::string& name = "Aster");
     /// From the main menu to the game screen of the company in a slot.
     void Continue(int slot = 0);

@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import "../../controls"
 
-// A sum of money under its caption.
+// A sum of money, or of another `kind`, under its caption.
 Panel {
     property alias key: caption.key
     property alias bind: amount.bind
+    property alias kind: amount.kind
+    property alias size: amount.size
     property alias ink: amount.color
 
     Layout.fillWidth: true

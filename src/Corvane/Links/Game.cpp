@@ -41,6 +41,7 @@ void LinkCurrentValues(Corvane& game) {
 void LinkGame(Corvane& game) {
     LinkSales(game);
     LinkBubbles(game);
+    LinkTutorial(game);
 }
 
 void LinkGameAfterLoad(Corvane& game) {
@@ -52,6 +53,7 @@ void LinkGameAfterLoad(Corvane& game) {
     LinkSalesAfterLoad(game);
     stage.LogOutProfileEvent.Add(game, &Corvane::LogOutProfile);
     stage.SetupGame(company.canUseBoost, company.timeForUseBoost);
+    LinkTutorialAfterLoad(game);
 }
 
 } // namespace corvane

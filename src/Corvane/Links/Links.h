@@ -54,6 +54,9 @@ void LinkSalesAfterLoad(Corvane& game);
 /// Parts of `LinkInfo` and its after-load step: debt, the rescue loan and game over.
 void LinkDebt(Corvane& game);
 void LinkDebtAfterLoad(Corvane& game);
+/// Parts of `LinkGame` and its after-load step: the tutorial.
+void LinkTutorial(Corvane& game);
+void LinkTutorialAfterLoad(Corvane& game);
 /// The start of `LinkWorkshop`: the hub, and the pages on which a phone or the own system is designed.
 void LinkSmartphoneDesign(Corvane& game);
 void LinkSmartphonePreviews(Corvane& game);

@@ -139,7 +139,11 @@ void LinkProduction(Corvane& game) {
     LinkProgress(workshop, game.ui.game.productionProgress);
     LinkProductionDays(game);
     workshop.KillProductionStatus += [&] { FinishPhone(game); };
-    workshop.FinishedPhoneRestoredEvent += [&] { AnnounceFinishedPhone(game); };
+    workshop.FinishedPhoneRestoredEvent += [&] {
+        // The tutorial presents its phone itself.
+        if (!ProductRelease::InTutorial())
+            AnnounceFinishedPhone(game);
+    };
     game.ui.UpdateCostEvent += [&] { ShowPhoneRelease(game); };
     workshop.KillOSProductionStatus += [&] { FinishOS(game); };
     LinkReviews(game);

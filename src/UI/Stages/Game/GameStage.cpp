@@ -15,6 +15,7 @@
 #include "UI/Stages/Game/Production/ProductionProgress.h"
 #include "UI/Stages/Game/Sales/SalesCards.h"
 #include "UI/Stages/Game/StateBubbles.h"
+#include "UI/Stages/Game/Tutorial/LearningMode.h"
 #include "UI/Stages/Workers/WorkersInOffice.h"
 
 namespace corvane::ui {
@@ -26,7 +27,8 @@ GameStage::GameStage()
       miniBubbles(Add<DesignTechnologyBugsMiniBubbles>("miniBubbles")),
       release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")),
       stateBubbles(Add<StateBubbles>("stateBubbles")), bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)),
-      office(Add<WorkersInOffice>("office")), dailyRewards(Add<DailyRewards>("daily")) {
+      office(Add<WorkersInOffice>("office")), dailyRewards(Add<DailyRewards>("daily")),
+      learningMode(AddHidden<LearningMode>("tutorial", *this)) {
     for (const char* screen :
          {"workshop", "improvements", "marketing", "company", "devices", "notifications", "shop", "settings"})
         menu.Add<Button>(screen);

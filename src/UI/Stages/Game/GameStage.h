@@ -13,6 +13,7 @@ class DesignTechnologyBugsMiniBubbles;
 class GameCalendar;
 class GameCurrencies;
 class GameSpeed;
+class LearningMode;
 class ProductionCounters;
 class ProductionProgress;
 class ProductRelease;
@@ -70,6 +71,7 @@ public:
     BonusBubbles& bonusBubbles;
     WorkersInOffice& office;
     DailyRewards& dailyRewards;
+    LearningMode& learningMode;
 
 protected:
     void OnEnable() override;

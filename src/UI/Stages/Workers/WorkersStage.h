@@ -67,6 +67,8 @@ public:
     Node& teamPage = Add("team");
     Node& searchPage = Add("search");
     HrStage& hr = Add<HrStage>("hr");
+    /// Shown while the tutorial keeps the player on the search page.
+    Node& workersClosePanel = AddHidden("tutorial");
     Warning& studyWarning = Add<Warning>("study");
     Warning& firingWarning = Add<Warning>("firing");
 
