@@ -93,6 +93,8 @@ Item {
         Tab { id: shop; bind: "shop"; icon: "storefront"; key: "menu_shop" }
     }
 
+    DailyIcon { bind: "daily/icon"; anchors { right: header.right; verticalCenter: menu.verticalCenter } }
+
     Page {
         id: tutorial
         bind: "tutorial"
@@ -101,7 +103,6 @@ Item {
         Tutorial { parts: ({ money, research, production, play, sales, workshop, improvements, marketing, company, shop }) }
     }
 
-    DailyIcon { bind: "daily/icon"; anchors { right: header.right; verticalCenter: menu.verticalCenter } }
     DailyPanel { bind: "daily/panel" }
 
     ReleaseWindow { bind: "release" }

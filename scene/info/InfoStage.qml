@@ -4,6 +4,8 @@ import "../controls"
 
 // The popups that may come over any screen. One change of the money can open several: they take turns.
 Item {
+    component Debt: Amount { bind: "/info/money"; size: 20; color: Theme.badText; iconColor: Theme.badText }
+
     Bound {
         bind: "incidents"
         anchors.fill: parent
@@ -28,7 +30,7 @@ Item {
                 PopupButton { bind: "shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" }
             ]
 
-            Amount { bind: "money"; size: 22; color: Theme.badText; iconColor: Theme.badText }
+            Debt {}
         }
 
         Popup {
@@ -59,6 +61,8 @@ Item {
             PopupButton { bind: "close"; key: "info_offer_decline" },
             PopupButton { bind: "take"; tone: Button.Primary; textBind: "../label" }
         ]
+
+        Debt {}
     }
 
     Popup {
@@ -70,6 +74,8 @@ Item {
         titleKey: "info_debt_title"
         messageKey: "info_debt_message"
         buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
+
+        Debt {}
     }
 
     Popup {

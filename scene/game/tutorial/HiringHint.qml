@@ -28,7 +28,6 @@ Bound {
             Portrait { Layout.fillWidth: true; implicitHeight: 140; Layout.bottomMargin: 4 }
             Title { key: "tutorial_hiring_title"; Layout.fillWidth: true; size: 15; lines: 2 }
             Caption { key: "tutorial_hiring"; Layout.fillWidth: true; size: 13; lines: 0 }
-            ProgressBar { bind: "/game/tutorial/progress"; Layout.fillWidth: true; Layout.topMargin: 4; implicitHeight: 4 }
         }
     }
 }

@@ -28,6 +28,7 @@ InfoStage::InfoStage() {
 
 void InfoStage::CheckCurrentMoney(std::int64_t money) {
     currentMoney_ = money;
+    debtText_.Set(Functions::CutIntValue(money));
     if (money >= 0) {
         isMinus_ = isOffer_ = false;
         return;
@@ -79,7 +80,6 @@ void InfoStage::CheckCredit() {
 }
 
 void InfoStage::GameOver() {
-    debtText_.Set(Functions::CutIntValue(currentMoney_));
     if (gameOverBlock.IsOpen())
         return;
     gameOverFinal.SetActive(false);

@@ -56,7 +56,8 @@ private:
 
     Text& creditText_ = warningCreditMinus.Add<Text>("message");
     Text& onButtonCreditText_ = warningCreditMinus.Add<Text>("label");
-    Text& debtText_ = gameOverBlock.Add<Text>("money");
+    /// The game screen's counter stops at zero, so the popups say how deep the debt is.
+    Text& debtText_ = Add<Text>("money");
 
     std::int64_t currentMoney_ = 0;
     float currentFollowers_ = 0;
