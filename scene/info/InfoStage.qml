@@ -25,8 +25,8 @@ Item {
             titleKey: "info_bankrupt_title"
             messageKey: "info_bankrupt_message"
             buttons: [
-                PopupButton { bind: "logOut"; key: "settings_log_out" },
                 PopupButton { bind: "giveUp"; key: "info_give_up" },
+                PopupButton { bind: "logOut"; key: "settings_log_out" },
                 PopupButton { bind: "shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" }
             ]
 
@@ -41,9 +41,10 @@ Item {
             titleKey: "info_game_over_title"
             messageKey: "info_game_over_message"
             closeBind: "close"
+            // A second tap on "Give up" must not land on "Delete".
             buttons: [
-                PopupButton { bind: "delete"; tone: Button.Danger; icon: "delete"; key: "info_delete" },
-                PopupButton { bind: "../shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" }
+                PopupButton { bind: "../shop"; tone: Button.Primary; icon: "storefront"; key: "menu_shop" },
+                PopupButton { bind: "delete"; tone: Button.Danger; icon: "delete"; key: "info_delete" }
             ]
         }
     }

@@ -55,5 +55,5 @@ Item {
         }
     }
 
-    HiringHint { id: mentor; bind: "../tutorial"; sidebar: sidebar; targets: grid }
+    HiringHint { id: mentor; bind: "../tutorial"; sidebar: sidebar; targets: [grid] }
 }

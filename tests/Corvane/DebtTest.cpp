@@ -109,6 +109,16 @@ TEST_F(DebtTest, GameOverHoldsTheClockUntilItIsLiftedAndTheOverlayStays) {
     EXPECT_TRUE(Shown("info"));
 }
 
+TEST_F(DebtTest, ClosingTheBreakReminderLeavesTheClockToTheWarningUnderIt) {
+    PlayWith(-100);
+    Game().logic.BreakTimeEvent();
+    Advance(0.3f);
+    Tap("info/break/close");
+    EXPECT_FALSE(ClockRuns());
+    Tap("info/debt/close");
+    EXPECT_TRUE(ClockRuns());
+}
+
 TEST_F(DebtTest, ADeletedCompanyIsNeverWrittenAgain) {
     PlayWith(100);
     EXPECT_EQ(SetMoney(-2'000'000), "debt gameOver ");

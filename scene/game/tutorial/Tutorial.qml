@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane
 import "../../controls"
 
 // The tutorial's blocks, over the game screen, whose parts they point at. Block 6 is on the workers screen.

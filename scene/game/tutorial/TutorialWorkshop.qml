@@ -102,8 +102,8 @@ Item {
         }
     }
 
-    Spotlight { visible: !naming.shown; targets: produce; dims: false }
-    Spotlight { visible: naming.shown; targets: start; dims: false; radius: Theme.controlRadius + padding }
+    Spotlight { visible: !naming.shown; targets: [produce]; dims: false }
+    Spotlight { visible: naming.shown; targets: [start]; dims: false; radius: Theme.controlRadius + padding }
 
     component Tile: Readout { Layout.fillHeight: true; size: naming.shown ? Theme.titleSize : 26 }
 }
