@@ -2,6 +2,7 @@
 #include "Engine/Log.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Disk/DiskFiles.h"
+#include "Platform/Disk/FolderLock.h"
 #include "Platform/Secrets/KeychainSecrets.h"
 #include "Platform/Window/Desktop.h"
 #include "Platform/Window/GameWindow.h"
@@ -13,12 +14,11 @@ using namespace corvane;
 
 namespace {
 
-PlatformServices PlayerServices() {
+PlatformServices PlayerServices(const std::string& dataFolder) {
     std::vector<std::string> settingsFiles{platform::ShareFolder() + "/content/settings.json"};
     if (const QString own = qEnvironmentVariable("CORVANE_SETTINGS"); !own.isEmpty())
         settingsFiles.push_back(own.toStdString());
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    PlatformServices services = platform::DesktopServices(dataFolder.toStdString(), settingsFiles);
+    PlatformServices services = platform::DesktopServices(dataFolder, settingsFiles);
     services.audio = std::make_shared<platform::AudioOutput>();
     services.secrets = std::make_shared<platform::KeychainSecrets>(services.secrets);
     return services;
@@ -32,7 +32,13 @@ int main(int argc, char** argv) try {
     QGuiApplication::setApplicationName("corvane");
     QGuiApplication::setDesktopFileName("corvane");
 
-    Runtime runtime(PlayerServices());
+    const std::string dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const platform::FolderLock lock(dataFolder);
+    if (lock.IsHeldElsewhere())
+        throw std::runtime_error("Corvane is already running on " + dataFolder);
+
+    Runtime runtime(PlayerServices(dataFolder));
     Launch(runtime);
     platform::GameWindow window(runtime);
     QObject::connect(&application, &QGuiApplication::aboutToQuit, &window, [] { System().Quitting(); });

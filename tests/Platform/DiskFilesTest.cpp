@@ -1,5 +1,7 @@
 #include "Platform/Disk/DiskFiles.h"
 
+#include "Platform/Disk/FolderLock.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,6 +43,17 @@ TEST_F(DiskFilesTest, AFullDiskLeavesTheOldFile) {
 TEST_F(DiskFilesTest, AnUnreadableFileIsNotTakenForAMissingOne) {
     std::filesystem::create_directory(folder + "/data/save");
     EXPECT_THROW(files.Read("save"), FileError);
+}
+
+TEST_F(DiskFilesTest, AFolderHasOneOwnerAtATime) {
+    const std::string unborn = folder + "/new";
+    {
+        const FolderLock first(unborn);
+        EXPECT_FALSE(first.IsHeldElsewhere());
+        EXPECT_TRUE(FolderLock(unborn).IsHeldElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(unborn).IsHeldElsewhere());
+    EXPECT_FALSE(FolderLock("/dev/null/impossible").IsHeldElsewhere());
 }
 
 } // namespace
