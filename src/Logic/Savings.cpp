@@ -24,15 +24,6 @@ std::shared_ptr<Profile> ReadSlot(int index) {
     return profile;
 }
 
-bool IsUnreadable(int index) {
-    try {
-        ReadSlot(index);
-        return false;
-    } catch (const std::runtime_error&) {
-        return true;
-    }
-}
-
 /// The slot looked empty to the player, but somebody may yet rescue the company in it.
 void RenameAside(const std::string& name) {
     int number = 1;
@@ -50,7 +41,7 @@ std::string Savings::FileName(int index) {
 
 int Savings::SaveGame(int index, Profile& save) {
     try {
-        if (save.ownedSlot_ != index && IsUnreadable(index))
+        if (save.ownedSlot_ != index && Files().Exists(FileName(index)))
             RenameAside(FileName(index));
         Files().Write(FileName(index), json::ToText(save));
         save.ownedSlot_ = index;

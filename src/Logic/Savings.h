@@ -15,7 +15,7 @@ public:
 
     static std::string FileName(int index);
 
-    /// 0, or -1 with the old file intact. A file that could not be loaded is first renamed aside.
+    /// 0, or -1 with the old file intact. A file that is not this company's own is first renamed aside.
     static int SaveGame(int index, Profile& save);
     /// 0, with a company whose indexes all fit their tables. -1 for an empty or unreadable slot, which
     /// leaves `save` as it was.

@@ -108,6 +108,16 @@ TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSeconds) {
     EXPECT_EQ(Saves() - before, 2);
     Advance(17);
     EXPECT_EQ(Saves() - before, 4);
+
+    Game().LogOutProfile();
+    const int left = Saves();
+    Advance(16);
+    EXPECT_EQ(Saves(), left);
+    Continue();
+    Tap("game/menu/company");
+    const int back = Saves();
+    Advance(15);
+    EXPECT_EQ(Saves(), back + 1);
 }
 
 TEST_F(CompanyLife, ACompanyDeletedAtGameOverIsNeverWrittenAgain) {

@@ -1,4 +1,5 @@
 #include "Corvane/Links/Links.h"
+#include "Data/CorvaneData.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Products/Families.h"
 #include "UI/CorvaneUI.h"
@@ -93,6 +94,29 @@ TEST_F(ProductionRoadTest, AFinishedPhoneWaitsOverALoadAndIsReleasedOnce) {
     EXPECT_FALSE(Shown("game/release"));
     EXPECT_TRUE(Shown("game/sales/smartphone0"));
     EXPECT_EQ(Company().products.releasedSmartphones.size(), 1);
+}
+
+TEST_F(ProductionRoadTest, APhoneIsSoldAsItWasOrderedWhateverHappensMeanwhile) {
+    Phone().properties.layoutScreenIslands = 1;
+    StartPhone();
+    const logic::SmartphonePrototypeStruct ordered = Phone().Snapshot();
+    Days(3);
+    Game().Save();
+    Reopen();
+    for (const char* button : {"game/menu/workshop", "workshop/branch/smartphone"})
+        Tap(button);
+    Game().AddMoney(1'000'000);
+    Game().data.ChangeLanguage(4);
+    Game().Save();
+    FinishPhone();
+    Game().Save();
+    Reopen();
+    ReadReviews();
+
+    const auto& sold = *Company().products.releasedSmartphones.at(0);
+    EXPECT_EQ(sold.properties, ordered.properties);
+    EXPECT_EQ(sold.IncomeForDevice(), ordered.productionCost * (1 + ordered.extraCharge));
+    EXPECT_EQ(sold.numberOfCopies, ordered.numberOfCopies);
 }
 
 TEST_F(ProductionRoadTest, APhonesWindowEndsAFamilysRelease) {

@@ -2,11 +2,9 @@
 
 #include "Engine/Json.h"
 #include "Logic/Dynamic/NewCompany.h"
-#include "Logic/Saves/AutoSaveManager.h"
 #include "Logic/Saves/TelevisionMigration.h"
 #include "support/DataWorld.h"
 #include "support/RichCompany.h"
-#include "support/RunningCompany.h"
 
 #include <gmock/gmock.h>
 
@@ -112,6 +110,16 @@ TEST_F(SavingsTest, ADamagedFileIsReportedAndSetAsideRatherThanOverwritten) {
     }
 }
 
+TEST_F(SavingsTest, ACompanyThatOnlyLookedMissingIsSetAsideToo) {
+    // As after a read that failed just once: the slot was shown empty, and the file is sound.
+    const std::string sound = Slot(1) = json::ToText(company);
+    const auto founded = NewCompany(1, "Ada", 0, "Acme", 0);
+    EXPECT_EQ(Savings::SaveGame(1, *founded), 0);
+    EXPECT_EQ(Savings::SaveGame(1, *founded), 0);
+    EXPECT_TRUE(files->Read("profileSave1.json.unreadable-1") == sound);
+    EXPECT_FALSE(files->Exists("profileSave1.json.unreadable-2"));
+}
+
 TEST_F(SavingsTest, AFullDiskLeavesTheOldFiles) {
     Savings::SaveGame(0, *company);
     Slot(1) = "damaged";
@@ -183,22 +191,6 @@ TEST(TelevisionMigrationTest, OldScalesBecomeStands) {
         EXPECT_EQ(products.televisionPropertiesOpened.thickness, c.openedThickness);
         EXPECT_EQ(products.televisionDesignVersion, 2);
     }
-}
-
-TEST(AutoSaveManagerTest, SavesAfterTwentySecondsThenEveryFifteenAcrossSceneReloads) {
-    test::RunningCompany game;
-    const int before = game.Saves();
-    AutoSaveManager::Install();
-    game.Advance(19.5f);
-    EXPECT_EQ(game.Saves(), before);
-    game.runtime->RequestSceneReload();
-    AutoSaveManager::Install();
-    game.Advance(16);
-    EXPECT_EQ(game.Saves(), before + 2);
-    game.Advance(10);
-    game.logic->currentProfile = nullptr;
-    game.Advance(10);
-    EXPECT_EQ(game.Saves(), before + 2);
 }
 
 } // namespace
