@@ -145,9 +145,6 @@ private:
     static void PlayCashSound();
     Routine BreakInfoRoutine();
     void ResumeProduction();
-    float DesignPointsBuffForWorkers() const;
-    float TechnologyPointsBuffForWorkers() const;
-    float DesignAndTechnologyPointsProduct() const;
     void TeachWorker(Skill skill, int index, bool levelUp, const LevelUpEvent& report);
     void ResumeSales();
     void PutOnSale(const std::shared_ptr<SmartphoneProduct>& phone);

@@ -3,23 +3,12 @@
 
 #include "Engine/Log.h"
 #include "Logic/DeviceEconomy.h"
+#include "Logic/ProductRules.h"
+#include "Logic/TeamWork.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvane::logic {
-
-namespace {
-
-/// Whether a contract or a device of one of the five other families occupies the team.
-bool HasOtherWork(const Profile& profile) {
-    const Products& products = profile.products;
-    return products.headphonesInProduction || products.smartWatchInProduction ||
-           products.televisionInProduction || products.laptopInProduction || products.vrInProduction ||
-           std::ranges::any_of(profile.contracts.contracts, &Contract::IsAccept);
-}
-
-} // namespace
 
 void CorvaneLogic::StartProductionPrototype(const std::string& name) {
     workshop.SetCurrentYear(currentProfile->CurrentYear());
@@ -39,7 +28,8 @@ void CorvaneLogic::ResumeProduction() {
     Log::Info(buildsPhone ? "[SETUP_LOGIC] Восстанавливаем производство ТЕЛЕФОНА"
               : buildsOS ? "[SETUP_LOGIC] Восстанавливаем производство ОС"
                          : "[SETUP_LOGIC] Нет активного производства");
-    profile.team.teamIsBusy = buildsPhone || buildsOS || HasOtherWork(profile);
+    profile.team.teamIsBusy = buildsPhone || buildsOS || HasFamilyInProduction(profile) ||
+                              std::ranges::any_of(profile.contracts.contracts, &Contract::IsAccept);
     if (profile.buildDays > 0)
         workshop.SetupWorkshop(profile.buildDays, profile.passedDays, profile.accruedResearchPoints,
                                profile.smartphonePrototypeInProduction);
@@ -58,13 +48,8 @@ void CorvaneLogic::CheckRanking() {
 }
 
 void CorvaneLogic::SetupDesignAndTechnologyValues(int fixedBugs) {
-    const Team& team = currentProfile->team;
-    SmartphoneProduct& phone = workshop.smartphonePrototype;
-    const float days = float(std::max(workshop.buildDays, 1));
-    const float design = (phone.designPoints + team.GetTeamDesignPointsWithWorkersCount()) / days;
-    const float technology = (phone.technologyPoints + team.GetTeamTechnologyPointsWithWorkersCount()) / days;
-    phone.accruedDesignPoints += design;
-    phone.accruedTechnologyPoints += technology;
+    const auto [design, technology] =
+        ProductRules::AccrueDay(workshop.smartphonePrototype, currentProfile->team, workshop.buildDays);
     SetupDesignAndTechnologyValuesEvent(design, technology);
     CreateMiniBubbles(design, technology, fixedBugs);
 }
@@ -77,25 +62,8 @@ void CorvaneLogic::CreateMiniBubbles(float design, float technology, int fixedBu
     CreateMiniBubblesEvent(design, technology, fixedBugs);
 }
 
-float CorvaneLogic::DesignPointsBuffForWorkers() const {
-    return workshop.smartphonePrototype.accruedDesignPoints *
-           currentProfile->team.GetTeamDesignPointsWithWorkersCount();
-}
-
-float CorvaneLogic::TechnologyPointsBuffForWorkers() const {
-    return workshop.smartphonePrototype.accruedTechnologyPoints *
-           currentProfile->team.GetTeamTechnologyPointsWithWorkersCount();
-}
-
-float CorvaneLogic::DesignAndTechnologyPointsProduct() const {
-    const SmartphoneProduct& phone = workshop.smartphonePrototype;
-    return (phone.designPoints * 3 + phone.technologyPoints) / 10 * 2;
-}
-
 float CorvaneLogic::ResearchPointsWithoutBuff() const {
-    const float work = DesignPointsBuffForWorkers() + TechnologyPointsBuffForWorkers() +
-                       DesignAndTechnologyPointsProduct() * 5 / 25;
-    return std::floor(std::pow(work, 4.0f / 3));
+    return ProductRules::PlainResearch(workshop.smartphonePrototype, currentProfile->team);
 }
 
 float CorvaneLogic::ResearchPointsWithBuff() const {

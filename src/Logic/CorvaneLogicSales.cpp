@@ -3,7 +3,7 @@
 
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
-#include "Logic/DeviceEconomy.h"
+#include "Logic/ProductRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,6 @@
 namespace corvane::logic {
 
 namespace {
-
-/// Of a day's buyers, between these percentages become followers.
-constexpr float MinFollowersPercent = 5;
-constexpr float MaxFollowersPercent = 14;
-constexpr int MaxFluctuation = 5;
 
 /// A figure that is only kept in the save. It is 0 unless the company holds all its shares.
 int ExpectedEarnings(const SmartphoneProduct& phone, float followers, int sharesCount, float salesBoost) {
@@ -26,19 +21,10 @@ int ExpectedEarnings(const SmartphoneProduct& phone, float followers, int shares
     return ToInt(double(ToInt(price * ((copies + copies * salesBoost) * days))) * (sharesCount / 100));
 }
 
-int RandomNumberDevicesPerDay(const SmartphoneProduct& phone) {
-    return DeviceEconomy::DailySales(phone.willBeSold, phone.daysSales, phone.daysRemainSales,
-                                     Rng().Range(-MaxFluctuation, MaxFluctuation + 1));
-}
-
-/// Books the copies on the phone, and returns what they earned.
+/// Adds the copies to the week's figures and the earnings, and returns what they earned.
 std::int64_t BookSale(SmartphoneProduct& phone, int sold) {
     const float income = phone.IncomeForDevice() * float(sold);
-    phone.soldCopies = ToInt(double(phone.soldCopies) + sold);
-    phone.copiesRemain = std::max(phone.copiesRemain - sold, 0);
     phone.soldDeviceInWeek = ToInt(double(phone.soldDeviceInWeek) + sold);
-    phone.soldPercent = Clamp01(float(phone.soldCopies) / float(std::max(phone.numberOfCopies, 1))) * 100;
-    phone.incomeCurrent += income;
     phone.incomeCurrentInWeek += std::trunc(income);
     phone.earnedMoney = SaturatingAdd(phone.earnedMoney, ToLong(income));
     return ToLong(income);
@@ -48,11 +34,7 @@ std::int64_t BookSale(SmartphoneProduct& phone, int sold) {
 
 void CorvaneLogic::StartSales() {
     const auto phone = std::make_shared<SmartphoneProduct>(workshop.smartphonePrototype);
-    phone->releaseDay = currentProfile->CurrentDay() + 1;
-    phone->releaseMonth = currentProfile->CurrentMonth();
-    phone->releaseYear = currentProfile->CurrentYear();
-    phone->daysSales = phone->daysRemainSales = Rng().Range(MinSalesDays, MaxSalesDays);
-    phone->copiesRemain = phone->numberOfCopies;
+    ProductRules::OpenSales(*phone, *currentProfile, Rng().Range(MinSalesDays, MaxSalesDays));
     // A save in the middle would hold a phone that is neither waiting for release nor on sale, or both.
     gameTime.HoldSavesDuring([&] {
         currentProfile->buildDays = currentProfile->passedDays = 0;
@@ -89,9 +71,7 @@ void CorvaneLogic::ResumeSales() {
 void CorvaneLogic::SalesForDay(int sharesCount, float salesBoost, float followersBoostPercent) {
     // A copy, because a phone leaves the list on its last day.
     for (const auto& phone : std::vector(smartphoneProducts_)) {
-        phone->daysRemainSales = std::max(phone->daysRemainSales, 1) - 1;
-        phone->willBeSold =
-            DeviceEconomy::Demand(phone->numberOfCopies, phone->ranking, FollowersPoints(), salesBoost);
+        ProductRules::BeginSalesDay(*phone, FollowersPoints(), salesBoost);
         phone->willBeEarned = ExpectedEarnings(*phone, FollowersPoints(), sharesCount, salesBoost);
         SellForDay(*phone, followersBoostPercent);
         if (phone->daysRemainSales == 0)
@@ -100,14 +80,10 @@ void CorvaneLogic::SalesForDay(int sharesCount, float salesBoost, float follower
 }
 
 void CorvaneLogic::SellForDay(SmartphoneProduct& phone, float followersBoostPercent) {
-    const int sold = std::max(std::min(RandomNumberDevicesPerDay(phone), phone.copiesRemain), 0);
+    using ProductRules::MaxFluctuation;
+    const int sold = ProductRules::SellCopies(phone, Rng().Range(-MaxFluctuation, MaxFluctuation + 1));
     SaleActionEvent(BookSale(phone, sold));
-
-    const float percent = Rng().Range(MinFollowersPercent, MaxFollowersPercent);
-    phone.followersInDay = (followersBoostPercent + 100) / 100 * (percent / 100 * float(sold));
-    phone.newFollowers += phone.followersInDay;
-    FollowersForSaleActionEvent(phone.followersInDay);
-
+    FollowersForSaleActionEvent(ProductRules::WinFollowers(phone, sold, followersBoostPercent));
     // The snapshot keeps step with the money, or a load would sell the same days again.
     ChangeSmartphonePrototypeStructEvent(phone.Snapshot());
     SellActionInDay(sold, phone.indexInReleasedProduct, phone.incomeCurrent, float(phone.soldCopies),

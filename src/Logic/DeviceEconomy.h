@@ -7,6 +7,7 @@ namespace corvane::logic::DeviceEconomy {
 int BuildDays(float points);
 
 /// The score after the press has seen the price. `markup` is a fraction of the cost; none at all scores 10.
+/// The press finds ten percent of markup fair for each point: a 4.7 gets 5.2 at 39 %, and a 10 at 10 %.
 float PostMarkupRating(float internalRating, float markup);
 
 /// The copies that the market wants over the whole sales period; never more than were made.

@@ -4,6 +4,7 @@
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
 #include "Logic/DeviceEconomy.h"
+#include "Logic/ProductRules.h"
 #include "Services/Routines.h"
 
 #include <fmt/core.h>
@@ -71,22 +72,18 @@ void Workshop::CheckBuildDays() {
     if (!productionRoutine_)
         return;
     ++passedDays_;
-    int& bugs = smartphonePrototype.bugs;
-    const int fixed = Clamp(bugs, 0, Rng().Range(2, 5));
-    bugs = std::max(bugs - fixed, 0);
-    RemainingValuesEvent(bugs, fixed);
+    const int drawn = Rng().Range(ProductRules::MinBugsFixed, ProductRules::MaxBugsFixed + 1);
+    const int fixed = ProductRules::FixBugs(smartphonePrototype, drawn);
+    RemainingValuesEvent(smartphonePrototype.bugs, fixed);
     SaveProduction();
 }
 
 void Workshop::ResearchPointForWeek(int researchPoints) {
     if (!productionRoutine_)
         return;
-    const int cap = std::max(RoundToInt(float(researchPoints) * 0.8f), 0);
-    if (cap <= accruedResearchPoints_)
+    const int grant = ProductRules::WeeklyResearch(researchPoints, buildDays, accruedResearchPoints_);
+    if (grant == 0)
         return;
-    const int weeks = std::max(buildDays / 7, 1);
-    const int perWeek = std::max(RoundToInt(float(cap) / float(weeks)), 1);
-    const int grant = std::min(perWeek, ToInt(double(cap) - accruedResearchPoints_));
     accruedResearchPoints_ += grant;
     AddResearchPointsEvent(float(grant));
     SaveProduction();

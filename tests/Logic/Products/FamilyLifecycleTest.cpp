@@ -74,6 +74,8 @@ TYPED_TEST(FamilyLifecycleTest, RefusesAStartAndChangesNothing) {
     std::vector<std::pair<std::string, std::function<void(Game&)>>> obstacles{
         {"a busy team", [](Game& g) { g.Company().team.teamIsBusy = true; }},
         {"a phone in production", [](Game& g) { g.Company().buildDays = 9; }},
+        {"a phone that awaits its release",
+         [](Game& g) { g.Company().buildDays = g.Company().passedDays = 9; }},
         {"an OS in production", [](Game& g) { g.Company().lastOSPrototype.buildDays = 9; }},
         {"an own OS that does not exist", [](Game& g) { g.Prototype().ownOS = true; }},
         {"a locked level", [](Game& g) { g.Prototype().properties.At(4) = g.Opened().At(4); }},

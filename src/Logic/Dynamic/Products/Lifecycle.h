@@ -41,7 +41,6 @@ protected:
 
 private:
     void GrantWeeklyResearch(const ProductBase& product, ProductHistory& history);
-    void WinFollowers(ProductBase& product, int sold);
 
     RandomRange random_;
     float salesBoost_ = 0;
