@@ -17,8 +17,11 @@ Bound {
     property alias iconColor: badge.color
     // An illustration at the card's left.
     property alias sprite: picture.sprite
+    property alias spriteBind: picture.bind
     // The button that a cross in the corner presses, if there is to be one.
     property string closeBind
+    // The button that a tap anywhere else presses, if there is to be one.
+    property string tapBind
     property real cardWidth: sprite === "" ? 380 : 500
 
     anchors.fill: parent
@@ -26,6 +29,7 @@ Bound {
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
     Shield {}
+    Pressable { bind: popup.tapBind; when: popup.tapBind !== ""; anchors.fill: parent }
 
     Panel {
         anchors.centerIn: parent

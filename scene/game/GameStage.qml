@@ -4,6 +4,7 @@ import Corvane
 import "../contracts"
 import "../controls"
 import "../rewards"
+import "events"
 import "production"
 import "tutorial"
 
@@ -74,6 +75,12 @@ Item {
         spacing: 6
 
         Counters { bind: "counters"; width: parent.width }
+        Promotions { bind: "promotions"; width: parent.width }
+    }
+
+    NewsTicker {
+        bind: "news/ticker"
+        anchors { left: left.right; right: right.left; bottom: left.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
     }
 
     BonusBubbles { bind: "bonusBubbles"; when: !tutorial.shown; anchors.centerIn: room }
@@ -105,6 +112,7 @@ Item {
 
     DailyPanel { bind: "daily/panel" }
 
+    RatePrompt { bind: "rating/prompt" }
     ReleaseWindow { bind: "release" }
     ContractResults { bind: "contract" }
 

@@ -1,15 +1,13 @@
 import QtQuick
 import Corvane
 import "../controls"
+import "../incidents"
 
 // The popups that may come over any screen. One change of the money can open several: they take turns.
 Item {
     component Debt: Amount { bind: "/info/money"; size: 20; color: Theme.badText; iconColor: Theme.badText }
 
-    Bound {
-        bind: "incidents"
-        anchors.fill: parent
-    }
+    Incidents { bind: "incidents" }
 
     Bound {
         bind: "gameOver"

@@ -6,8 +6,8 @@ import "../controls"
 Pressable {
     id: link
 
-    property color tint
-    property alias icon: glyph.name
+    property alias tint: badge.tint
+    property alias icon: badge.icon
     property alias key: caption.key
 
     Layout.fillWidth: true
@@ -20,14 +20,7 @@ Pressable {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
         spacing: 10
 
-        Rectangle {
-            implicitWidth: 44
-            implicitHeight: 44
-            radius: 22
-            color: Qt.alpha(link.tint, 0.2)
-
-            Icon { id: glyph; anchors.centerIn: parent; size: 24; color: link.tint }
-        }
+        IconBadge { id: badge }
         Figure { id: caption; Layout.fillWidth: true; size: 13; lines: 2 }
     }
 }

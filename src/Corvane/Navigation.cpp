@@ -8,6 +8,7 @@
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/MainStage.h"
 #include "UI/Stages/Settings/SettingsStage.h"
+#include "UI/Stages/Shop/ShopStage.h"
 #include "UI/Widgets/Warning.h"
 
 #include <algorithm>
@@ -37,7 +38,10 @@ void Navigation::ShowGame() {
 }
 
 void Navigation::Route(Button& button, ui::StageBase& screen) {
-    button.Clicked += [&screen] { screen.Activity(true); };
+    if (&screen == &game_.ui.shop)
+        button.Clicked.Add(game_.ui.shop, &ui::ShopStage::OpenShopFromProfile);
+    else
+        button.Clicked += [&screen] { screen.Activity(true); };
 }
 
 void Navigation::Watch(ui::StageBase& screen) {
@@ -98,7 +102,7 @@ void Navigation::RouteMenus() {
     ui::CorvaneUI& ui = game_.ui;
     Route(ui.main.play, ui.Screen("saving"));
     Route(ui.main.settings, ui.settings);
-    Route(ui.main.shop, ui.Screen("shop"));
+    ui.main.shop.Clicked.Add(ui.shop, &ui::ShopStage::OpenShopFromMainMenu);
     // These buttons are named after their screens.
     for (const Node* menu : {&ui.game.menu, &ui.company.menu})
         for (Node* button : menu->Children())

@@ -1,6 +1,7 @@
 #include "Engine/AppSettings.h"
 
 #include "Engine/IResources.h"
+#include "Engine/ISystem.h"
 
 #include <rapidjson/document.h>
 
@@ -21,6 +22,11 @@ void AppSettings::Merge(const std::string& json, const std::string& fileName) {
 std::string AppSettings::Get(const std::string& key) const {
     const auto entry = values_.find(key);
     return entry == values_.end() ? "" : entry->second;
+}
+
+void OpenSettingUrl(const std::string& key) {
+    if (const std::string url = AppSetting(key); !url.empty())
+        System().OpenUrl(url);
 }
 
 } // namespace corvane

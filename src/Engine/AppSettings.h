@@ -20,5 +20,7 @@ private:
 
 /// One value of the running game's settings.
 std::string AppSetting(const std::string& key);
+/// Opens the address under `key` in the browser. With none set it opens nothing.
+void OpenSettingUrl(const std::string& key);
 
 } // namespace corvane

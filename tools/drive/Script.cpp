@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "Engine/Runtime.h"
 #include "Platform/Disk/DiskFiles.h"
 #include "drive/Audit.h"
 
@@ -97,6 +98,7 @@ void Script::Execute(Line line, const QDir& folder) {
         {"shot", [&] { Shot(first); }},
         {"audit", [&] { RunAudit(); }},
         {"slot", [&] { CopyToSlot(int(amount), folder.filePath(line.Word())); }},
+        {"set", [&] { Runtime::Current().settings.Set(first.toStdString(), line.Rest().toStdString()); }},
         {"restart", [&] { game_.Restart(); }},
         {"monkey", [&] { player_.Monkey(int(amount)); }},
         {"include", [&] { Run(folder.filePath(first)); }},

@@ -4,6 +4,7 @@
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/BonusBubbles.h"
+#include "UI/Stages/Game/Events/NewsProperties.h"
 #include "UI/Stages/Game/GameSpeed.h"
 #include "UI/Stages/Game/GameStage.h"
 
@@ -42,16 +43,19 @@ void LinkGame(Corvane& game) {
     LinkSales(game);
     LinkBubbles(game);
     LinkTutorial(game);
+    LinkPromotions(game);
 }
 
 void LinkGameAfterLoad(Corvane& game) {
     logic::Profile& company = game.Company();
     ui::GameStage& stage = game.ui.game;
     LinkCurrentValues(game);
+    LinkPromotionsAfterLoad(game);
     stage.speed.ChangeCanUseBoostEvent.Add(company, &logic::Profile::ChangeCanUseBoost);
     stage.speed.ChangeTimeForUseBoost.Add(company, &logic::Profile::ChangeTimeForUseBoost);
     LinkSalesAfterLoad(game);
     stage.LogOutProfileEvent.Add(game, &Corvane::LogOutProfile);
+    stage.newsProperties.StartNewsCoroutine();
     stage.SetupGame(company.canUseBoost, company.timeForUseBoost);
     LinkTutorialAfterLoad(game);
 }

@@ -4,10 +4,12 @@ namespace corvane {
 
 void LinkInfo(Corvane& game) {
     LinkDebt(game);
+    LinkIncidents(game);
 }
 
 void LinkInfoAfterLoad(Corvane& game) {
     LinkDebtAfterLoad(game);
+    LinkIncidentsAfterLoad(game);
 }
 
 } // namespace corvane

@@ -1,17 +1,76 @@
+// The shop's grants and one-time rewards, each of which is saved at once.
 #include "Corvane/Links/Links.h"
 
 #include "Corvane/Corvane.h"
+#include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
+#include "UI/Widgets/Warning.h"
 
 namespace corvane {
 
-void LinkShop(Corvane&) {}
+namespace {
 
-void LinkShopAfterLoad(Corvane&) {}
+using logic::Profile;
+using ui::ShopStage;
+
+void GrantMoney(Corvane& game, std::int64_t amount) {
+    if (!game.HasCompany())
+        return;
+    game.AddMoney(amount);
+    game.ui.info.NotGameOver();
+    game.Save();
+}
+
+void GrantEnhance(Corvane& game, float amount) {
+    if (!game.HasCompany())
+        return;
+    game.AddEnhanceReal(amount);
+    game.Save();
+}
+
+void RewardVisit(Corvane& game, Event<>& opened, int Profile::*flag) {
+    opened += [&game, flag] {
+        game.Company().*flag = 1;
+        game.AddEnhanceReal(ShopStage::LinkEnhance);
+        GrantMoney(game, ShopStage::LinkMoney);
+    };
+}
+
+void LinkBalances(Corvane& game) {
+    const auto check = [&game](auto...) {
+        game.ui.shop.CheckCurrentValue(game.logic.MoneyPoints(), game.logic.EnhancePoints(),
+                                       game.Company().enhancePointForAllGame);
+    };
+    game.ui.shop.OnEnabledShopEvent += check;
+    game.logic.OnMoneyPointsChangesEvent += check;
+    game.logic.OnEnhancePointsChangesEvent += check;
+}
+
+} // namespace
+
+void LinkShop(Corvane& game) {
+    ShopStage& shop = game.ui.shop;
+    shop.moneyAndEnhanceShop.AddMoneyEvent += [&](std::int64_t amount) { GrantMoney(game, amount); };
+    shop.moneyAndEnhanceShop.AddEnhanceEvent += [&](float amount) { GrantEnhance(game, amount); };
+    // A popup that the shop was opened over, such as the game over, goes on holding the clock.
+    shop.CloseShopEvent += [&] { game.ui.game.PauseGame(ui::Warning::AnyOpenIn(game.ui)); };
+}
+
+void LinkShopAfterLoad(Corvane& game) {
+    ShopStage& shop = game.ui.shop;
+    LinkBalances(game);
+    shop.CheckTeamBuffEvent += [&] { shop.ChangeAdsTeam(game.Company().team.teamParametersBuff == 1); };
+    RewardVisit(game, shop.OpenDiscord, &Profile::isOpenDiscord);
+    RewardVisit(game, shop.OpenTwitter, &Profile::isOpenTwitter);
+    RewardVisit(game, shop.OpenYoutube, &Profile::isOpenYoutube);
+    RewardVisit(game, shop.OpenTelegram, &Profile::isOpenTelegram);
+}
 
 void OpenShop(Corvane& game) {
-    game.ui.shop.Activity(true);
+    game.ui.shop.OpenShopFromProfile();
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "UI/Widgets/Warning.h"
 
 #include "Engine/Numbers.h"
+#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 #include "Services/Routines.h"
 
@@ -67,7 +68,8 @@ Routine Warning::DelayPauseRoutine() {
 void Warning::SetPauseAndOffice(bool shown) {
     const bool playing =
         gameStage && gameStage->ActiveSelf() && !(learningMode && learningMode->ActiveSelf());
-    if (shown || playing)
+    // Two popups may open on the same day, and the clock waits for the last.
+    if (shown || (playing && !AnyOpenIn(*Runtime::Current().Scene())))
         PauseTimeEvent(shown);
     if (office)
         office->SetActive(!shown);

@@ -6,6 +6,9 @@
 #include "Services/AudioProperties.h"
 #include "UI/Stages/Game/BonusBubbles.h"
 #include "UI/Stages/Game/DailyRewards.h"
+#include "UI/Stages/Game/Events/NewsProperties.h"
+#include "UI/Stages/Game/Events/Promotions.h"
+#include "UI/Stages/Game/Events/RatePrompt.h"
 #include "UI/Stages/Game/GameCalendar.h"
 #include "UI/Stages/Game/GameCurrencies.h"
 #include "UI/Stages/Game/GameSpeed.h"
@@ -25,7 +28,7 @@ GameStage::GameStage()
       speed(Add<GameSpeed>("speed")), productionProgress(Add<ProductionProgress>("production")),
       counters(Add<ProductionCounters>("counters")),
       miniBubbles(Add<DesignTechnologyBugsMiniBubbles>("miniBubbles")),
-      release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")),
+      release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")), newsProperties(Add<NewsProperties>("news")), promotions(Add<Promotions>("promotions", *this)), ratePrompt(Add<RatePrompt>("rating")),
       stateBubbles(Add<StateBubbles>("stateBubbles")), bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)),
       office(Add<WorkersInOffice>("office")), dailyRewards(Add<DailyRewards>("daily")),
       learningMode(AddHidden<LearningMode>("tutorial", *this)) {

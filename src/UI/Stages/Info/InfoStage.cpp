@@ -2,6 +2,7 @@
 
 #include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
+#include "UI/Stages/Incidents/IncidentsProperties.h"
 
 namespace corvane::ui {
 
@@ -17,7 +18,7 @@ int CreditFor(float followers) {
 
 } // namespace
 
-InfoStage::InfoStage() {
+InfoStage::InfoStage() : incidentsProperties(Add<IncidentsProperties>("incidents")) {
     for (Warning* popup : {&WarningBreak, &warningMinus, &warningCreditMinus})
         popup->AddCloseButton();
     warningCreditMinus.AddCloseButton("take").Clicked.Add(*this, &InfoStage::TakeCredit);

@@ -8,6 +8,8 @@
 
 namespace corvane::ui {
 
+class IncidentsProperties;
+
 /// Debt is met in three steps: a warning below zero, one offer of a rescue loan, and game over.
 class InfoStage : public Stage {
 public:
@@ -35,8 +37,7 @@ public:
     Event<int, int> ChangeCreditEvent;
     Event<> DeleteSaveEvent;
 
-    /// The parent of the staff incidents and their popups.
-    Node& incidents = Add("incidents");
+    IncidentsProperties& incidentsProperties;
     Warning& WarningBreak = Add<Warning>("break");
     Warning& warningMinus = Add<Warning>("debt");
     Warning& warningCreditMinus = Add<Warning>("offer");

@@ -1,7 +1,6 @@
 #include "UI/Stages/Settings/SettingsStage.h"
 
 #include "Engine/AppSettings.h"
-#include "Engine/ISystem.h"
 #include "Services/LocalizationManager.h"
 
 namespace corvane::ui {
@@ -18,13 +17,9 @@ const std::vector<std::string> LanguageData{
 constexpr std::array CreditedModels{"classicLaptop", "ultrabookLaptop", "gamingLaptop", "tv",
                                     "arGlasses",     "standaloneVR",    "pcVR",         "premiumMR"};
 
-/// With no address under `setting` it opens nothing.
 Button& AddLink(Node& parent, std::string name, const std::string& setting) {
     Button& link = parent.Add<Button>(std::move(name));
-    link.Clicked += [setting] {
-        if (const std::string url = AppSetting(setting); !url.empty())
-            System().OpenUrl(url);
-    };
+    link.Clicked += [setting] { OpenSettingUrl(setting); };
     return link;
 }
 
