@@ -16,6 +16,7 @@ GameWorld::GameWorld(std::uint64_t seed) : TestWorld(seed) {
 }
 
 void GameWorld::LaunchGame() {
+    AllowOnlyIncident({});
     Launch(*runtime);
     Frame();
 }
@@ -66,6 +67,12 @@ void GameWorld::Days(int count) {
         Game().logic.gameTime.AdvanceDay();
         Frame();
     }
+}
+
+void GameWorld::AllowOnlyIncident(std::string_view certain) {
+    for (const char* chance : {"chanceConsideringDismissal", "chanceDismissalWithoutReason",
+                               "chanceDismissalDueToConflict", "chanceVacation", "chanceDilemma"})
+        runtime->platform.settings.Set(chance, chance == certain ? "100" : "0");
 }
 
 int GameWorld::Saves(int slot) {

@@ -32,6 +32,8 @@ public:
 
     /// Calendar steps, each followed by a frame, whether the clock runs or not.
     void Days(int count);
+    /// Makes the incident of one chance setting certain, and the others impossible. At first all are.
+    void AllowOnlyIncident(std::string_view certain);
     /// How often a slot was written.
     int Saves(int slot = 0);
 

@@ -49,8 +49,10 @@ void NotifyOfContracts(Corvane& game, Event<std::int64_t>& ended, const char* ke
 void LinkNotifications(Corvane& game) {
     ui::ContractsStage& contracts = game.ui.contracts;
     game.ui.game.newsProperties.ShowNewsEvent += std::bind_front(NotifyOfNews, std::ref(game));
-    NotifyOfContracts(game, contracts.ContractFailedEvent, "notifications_contract_failed", NotificationsStage::CrossType);
-    NotifyOfContracts(game, contracts.ContractFulfilledEvent, "notifications_contract_fulfilled", NotificationsStage::CheckType);
+    NotifyOfContracts(game, contracts.ContractFailedEvent, "notifications_contract_failed",
+                      NotificationsStage::CrossType);
+    NotifyOfContracts(game, contracts.ContractFulfilledEvent, "notifications_contract_fulfilled",
+                      NotificationsStage::CheckType);
 }
 
 void LinkNotificationsAfterLoad(Corvane& game) {

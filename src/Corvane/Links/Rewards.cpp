@@ -3,19 +3,17 @@
 #include "Ads/AdsReward.h"
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"
-#include "Engine/Preferences.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/DailyRewardInactivityPush.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/DailyRewards.h"
+#include "UI/Stages/Game/Events/RatePrompt.h"
 #include "UI/Stages/Game/GameStage.h"
-#include "UI/Stages/Game/Production/ProductRelease.h"
+#include "UI/Stages/Shop/ShopStage.h"
 
 namespace corvane {
 
 namespace {
-
-constexpr int PhonesBeforeDailyReward = 2;
 
 /// The clock runs again only if the advert was what stopped it.
 void HoldClockUnderAdverts(Corvane& game) {
@@ -29,14 +27,10 @@ void HoldClockUnderAdverts(Corvane& game) {
 
 void LinkDailyReward(Corvane& game) {
     ui::DailyRewards& daily = game.ui.game.dailyRewards;
-    daily.ClaimMoneyEvent.Add(game, &Corvane::AddMoney);
-    daily.ClaimMoneyEvent.Add(game, &Corvane::Save);
-    daily.ClaimEnhanceEvent.Add(game, &Corvane::AddEnhanceReal);
-    daily.ClaimEnhanceEvent.Add(game, &Corvane::Save);
-    game.ui.game.release.StartSalesActionEvent += [&daily] {
-        if (Prefs().GetInt("PhoneSalesCount") == PhonesBeforeDailyReward)
-            daily.NotifyFirstPhoneCreated();
-    };
+    ui::MoneyAndEnhanceShop& shop = game.ui.shop.moneyAndEnhanceShop;
+    daily.ClaimMoneyEvent.Add(shop, &ui::MoneyAndEnhanceShop::ClaimDailyMoneyReward);
+    daily.ClaimEnhanceEvent.Add(shop, &ui::MoneyAndEnhanceShop::ClaimDailyEnhanceReward);
+    game.ui.game.ratePrompt.SecondPhoneOnSaleEvent.Add(daily, &ui::DailyRewards::NotifyFirstPhoneCreated);
 }
 
 } // namespace

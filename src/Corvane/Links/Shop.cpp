@@ -1,11 +1,11 @@
 // The shop's grants and one-time rewards, each of which is saved at once.
 #include "Corvane/Links/Links.h"
 
+#include "Ads/AdsReward.h"
 #include "Corvane/Corvane.h"
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
-#include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
 #include "UI/Widgets/Warning.h"
 
@@ -20,7 +20,6 @@ void GrantMoney(Corvane& game, std::int64_t amount) {
     if (!game.HasCompany())
         return;
     game.AddMoney(amount);
-    game.ui.info.NotGameOver();
     game.Save();
 }
 
@@ -39,6 +38,13 @@ void RewardVisit(Corvane& game, Event<>& opened, int Profile::*flag) {
     };
 }
 
+void LinkAdverts(ads::AdsReward& ads, ui::MoneyAndEnhanceShop& offers) {
+    offers.adsMoney.Clicked.Add(ads, &ads::AdsReward::RewardCoin);
+    offers.adsEnhance.Clicked.Add(ads, &ads::AdsReward::RewardEnhance);
+    ads.GrantCoin.Add(offers, &ui::MoneyAndEnhanceShop::AdsMoneyButton);
+    ads.GrantEnhance.Add(offers, &ui::MoneyAndEnhanceShop::AdsEnhanceButton);
+}
+
 void LinkBalances(Corvane& game) {
     const auto check = [&game](auto...) {
         game.ui.shop.CheckCurrentValue(game.logic.MoneyPoints(), game.logic.EnhancePoints(),
@@ -53,6 +59,7 @@ void LinkBalances(Corvane& game) {
 
 void LinkShop(Corvane& game) {
     ShopStage& shop = game.ui.shop;
+    LinkAdverts(game.ads, shop.moneyAndEnhanceShop);
     shop.moneyAndEnhanceShop.AddMoneyEvent += [&](std::int64_t amount) { GrantMoney(game, amount); };
     shop.moneyAndEnhanceShop.AddEnhanceEvent += [&](float amount) { GrantEnhance(game, amount); };
     // A popup that the shop was opened over, such as the game over, goes on holding the clock.

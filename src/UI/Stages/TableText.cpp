@@ -9,11 +9,13 @@ namespace corvane::ui {
 using data::CorvaneData;
 
 std::string TableText(const std::string& table, int row) {
-    return CorvaneData::csvReader->GetValueFromCsv(table, LocalizationManager::SelectedLanguage(), row).value_or("");
+    return CorvaneData::csvReader->GetValueFromCsv(table, LocalizationManager::SelectedLanguage(), row)
+        .value_or("");
 }
 
 int RandomTableRow(const std::string& table) {
-    return Rng().Range(1, CorvaneData::csvReader->GetMaxRow(table, LocalizationManager::SelectedLanguage()) + 1);
+    return Rng().Range(1,
+                       CorvaneData::csvReader->GetMaxRow(table, LocalizationManager::SelectedLanguage()) + 1);
 }
 
 } // namespace corvane::ui

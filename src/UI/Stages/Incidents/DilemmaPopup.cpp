@@ -1,8 +1,8 @@
 #include "UI/Stages/Incidents/DilemmaPopup.h"
 
 #include "Engine/Numbers.h"
-#include "UI/PlaySound.h"
 #include "Services/Functions.h"
+#include "UI/PlaySound.h"
 #include "UI/Stages/TableText.h"
 
 #include <cmath>

@@ -40,7 +40,8 @@ protected:
     void OnEnable() override { OnEnabledShopEvent(); }
 
 private:
-    void AddLink(std::string name, const std::string& setting, const std::string& clickedKey, Event<>& opened);
+    void AddLink(std::string name, const std::string& setting, const std::string& clickedKey,
+                 Event<>& opened);
 
     Text& moneyText_ = objectsOnlyInProfile.Add<Text>("money");
     Text& enhanceText_ = objectsOnlyInProfile.Add<Text>("research");

@@ -2,8 +2,8 @@
 
 #include "Engine/Time.h"
 #include "Logic/CorvaneLogic.h"
-#include "UI/PlaySound.h"
 #include "Services/Routines.h"
+#include "UI/PlaySound.h"
 #include "UI/Stages/TableText.h"
 
 namespace corvane::ui {
