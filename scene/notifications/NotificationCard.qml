@@ -14,7 +14,7 @@ Bound {
     })
     readonly property var look: looks[type.text] ?? { icon: "notifications", tint: Theme.secondary }
 
-    height: 58
+    height: 66
 
     BoundText { id: type; bind: "type"; when: false }
 

@@ -64,7 +64,7 @@ TEST_F(IncidentsTest, ARefusedWorkerLeavesNextMonthWhateverTheirIndexHasBecome) 
     EndMonthWith("chanceDilemma");
     EXPECT_EQ(TextAt("info/incidents/worker/name"), refused->nickname);
     EXPECT_EQ(Workers().size(), 2u);
-    EXPECT_THAT(Workers(), Not(testing::Contains(refused)));
+    EXPECT_THAT(Workers(), testing::Not(testing::Contains(refused)));
     EXPECT_FALSE(Shown("info/incidents/dilemma"));
 }
 
