@@ -98,7 +98,7 @@ TEST_F(IncidentsTest, ADismissalFreesTheDeskAndTheCard) {
 TEST_F(IncidentsTest, AVacationTakesAWorkerAwayForTwoWeeks) {
     Hire(1);
     EndMonthWith("chanceVacation");
-    Days(13);
+    Days(13 - Company().CurrentDay());
     EXPECT_EQ(AtWork(), 1u);
     Days(1);
     EXPECT_EQ(AtWork(), 2u);

@@ -36,7 +36,8 @@ TEST_F(Navigating, BackRetracesTheWayAndTheShopLeavesItsOpenerStanding) {
     Game().ui.Screen("shop").Activity(true);
     EXPECT_TRUE(Shown("office"));
     Tap("shop/back");
-    EXPECT_FALSE(Shown("company") || ClockRuns());
+    EXPECT_FALSE(Shown("company"));
+    EXPECT_TRUE(ClockRuns()) << "closing the shop resumes it wherever the player is";
     Tap("office/back");
     EXPECT_TRUE(Shown("company"));
     EXPECT_FALSE(Shown("game"));

@@ -63,7 +63,8 @@ void LinkShop(Corvane& game) {
     shop.moneyAndEnhanceShop.AddMoneyEvent += [&](std::int64_t amount) { GrantMoney(game, amount); };
     shop.moneyAndEnhanceShop.AddEnhanceEvent += [&](float amount) { GrantEnhance(game, amount); };
     // A popup that the shop was opened over, such as the game over, goes on holding the clock.
-    shop.CloseShopEvent += [&] { game.ui.game.PauseGame(ui::Warning::AnyOpenIn(game.ui)); };
+    shop.CloseShopEvent +=
+        [&] { game.ui.game.PauseGame(!game.HasCompany() || ui::Warning::AnyOpenIn(game.ui)); };
 }
 
 void LinkShopAfterLoad(Corvane& game) {

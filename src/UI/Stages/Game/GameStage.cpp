@@ -28,10 +28,11 @@ GameStage::GameStage()
       speed(Add<GameSpeed>("speed")), productionProgress(Add<ProductionProgress>("production")),
       counters(Add<ProductionCounters>("counters")),
       miniBubbles(Add<DesignTechnologyBugsMiniBubbles>("miniBubbles")),
-      release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")), newsProperties(Add<NewsProperties>("news")), promotions(Add<Promotions>("promotions", *this)), ratePrompt(Add<RatePrompt>("rating")),
-      stateBubbles(Add<StateBubbles>("stateBubbles")), bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)),
-      office(Add<WorkersInOffice>("office")), dailyRewards(Add<DailyRewards>("daily")),
-      learningMode(AddHidden<LearningMode>("tutorial", *this)) {
+      release(Add<ProductRelease>("release")), sales(Add<SalesCards>("sales")),
+      newsProperties(Add<NewsProperties>("news")), promotions(Add<Promotions>("promotions", *this)),
+      ratePrompt(Add<RatePrompt>("rating")), stateBubbles(Add<StateBubbles>("stateBubbles")),
+      bonusBubbles(Add<BonusBubbles>("bonusBubbles", *this)), office(Add<WorkersInOffice>("office")),
+      dailyRewards(Add<DailyRewards>("daily")), learningMode(AddHidden<LearningMode>("tutorial", *this)) {
     for (const char* screen :
          {"workshop", "improvements", "marketing", "company", "devices", "notifications", "shop", "settings"})
         menu.Add<Button>(screen);
