@@ -52,13 +52,16 @@ StageFrame {
 
         Bound {
             id: boards
+
+            readonly property bool tall: height > 10 * (Theme.touch + 6)
+
             bind: "boards"
-            width: 300
+            width: tall ? 200 : 300
             height: parent.height
 
             GridLayout {
                 anchors.fill: parent
-                columns: 2
+                columns: boards.tall ? 1 : 2
                 rowSpacing: 6
                 columnSpacing: 6
 

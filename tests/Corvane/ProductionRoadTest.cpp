@@ -1,8 +1,10 @@
 #include "Corvane/Links/Links.h"
 #include "Data/CorvaneData.h"
+#include "Leaderboard/AutoRegistration.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Products/Families.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/DailyStreak.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Game/Production/ProductRelease.h"
 #include "support/GameWorld.h"
@@ -117,6 +119,16 @@ TEST_F(ProductionRoadTest, APhoneIsSoldAsItWasOrderedWhateverHappensMeanwhile) {
     EXPECT_EQ(sold.properties, ordered.properties);
     EXPECT_EQ(sold.IncomeForDevice(), ordered.productionCost * (1 + ordered.extraCharge));
     EXPECT_EQ(sold.numberOfCopies, ordered.numberOfCopies);
+}
+
+TEST_F(ProductionRoadTest, EachReleaseReachesTheBoardsAndTheSecondStartsTheDailyReward) {
+    int notices = 0;
+    leaderboard::AutoRegistration::LeaderboardsUpdated.Add(*this, [&] { ++notices; });
+    for (const int phones : {1, 2}) {
+        Release();
+        EXPECT_EQ(notices, phones);
+        EXPECT_EQ(ui::DailyStreak::IsActivated(), phones == 2);
+    }
 }
 
 TEST_F(ProductionRoadTest, APhonesWindowEndsAFamilysRelease) {
