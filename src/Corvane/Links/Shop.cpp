@@ -7,7 +7,6 @@
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
-#include "UI/Widgets/Warning.h"
 
 namespace corvane {
 
@@ -62,9 +61,7 @@ void LinkShop(Corvane& game) {
     LinkAdverts(game.ads, shop.moneyAndEnhanceShop);
     shop.moneyAndEnhanceShop.AddMoneyEvent += [&](std::int64_t amount) { GrantMoney(game, amount); };
     shop.moneyAndEnhanceShop.AddEnhanceEvent += [&](float amount) { GrantEnhance(game, amount); };
-    // A popup that the shop was opened over, such as the game over, goes on holding the clock.
-    shop.CloseShopEvent +=
-        [&] { game.ui.game.PauseGame(!game.HasCompany() || ui::Warning::AnyOpenIn(game.ui)); };
+    shop.CloseShopEvent += [&] { game.ui.game.PauseGame(!game.HasCompany()); };
 }
 
 void LinkShopAfterLoad(Corvane& game) {

@@ -1,7 +1,6 @@
 #include "UI/Widgets/Warning.h"
 
 #include "Engine/Numbers.h"
-#include "Engine/Runtime.h"
 #include "Engine/Time.h"
 #include "Services/Routines.h"
 
@@ -68,8 +67,7 @@ Routine Warning::DelayPauseRoutine() {
 void Warning::SetPauseAndOffice(bool shown) {
     const bool playing =
         gameStage && gameStage->ActiveSelf() && !(learningMode && learningMode->ActiveSelf());
-    // Two popups may open on the same day, and the clock waits for the last.
-    if (shown || (playing && !AnyOpenIn(*Runtime::Current().Scene())))
+    if (shown || playing)
         PauseTimeEvent(shown);
     if (office)
         office->SetActive(!shown);
