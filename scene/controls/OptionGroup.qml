@@ -25,10 +25,16 @@ BoundList {
                 size: Theme.labelSize
                 lines: 2
                 padding: 3
-                icon: blocking.shown ? "lock" : ""
-                iconSize: 12
 
                 Flag { id: blocking; bind: "blocking" }
+                // In the corner, so that the caption keeps the whole width.
+                Icon {
+                    visible: blocking.shown
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 3 }
+                    name: "lock"
+                    size: 10
+                    color: Theme.disabled
+                }
             }
         }
     }
