@@ -17,6 +17,8 @@ namespace {
 constexpr int FamilyCount = 6;
 constexpr int SalesDays = 280;
 constexpr int SalesWeeks = SalesDays / 7;
+/// The workshop offers a borderless screen in fewer heights.
+constexpr int BorderlessScreenHeights = 7;
 
 template <class Device>
 using Released = std::vector<std::shared_ptr<Device>>;
@@ -140,6 +142,8 @@ private:
     std::shared_ptr<SmartphoneProduct> DesignPhone() const {
         auto phone = std::make_shared<SmartphoneProduct>();
         phone->properties = Choose(products_.smartphonePropertiesOpened);
+        if (phone->properties.layoutScreenIslands)
+            phone->properties.layoutScreenHeight %= BorderlessScreenHeights;
         KeepOneColor(phone->properties, "designColor");
         KeepOneColor(phone->properties, "packageColor");
         phone->DefaultSmartphoneProduction();
