@@ -1,3 +1,4 @@
+#include "Corvane/Navigation.h"
 #include "Engine/Scene3D/DrawList.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/Functions.h"
@@ -7,7 +8,9 @@
 #include "UI/Stages/Devices/DevicePrefab.h"
 #include "UI/Stages/Devices/DevicesStage.h"
 #include "UI/Stages/Devices/FamilyDevicePrefab.h"
+#include "UI/Stages/Workshop/Models/Phone/ModelSmartphoneProperties.h"
 #include "support/GameWorld.h"
+#include "support/RichCompany.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,31 @@ TEST_F(DevicesTest, UpdatingOpensTheFamilysWorkshopUnlessTheTeamIsBusy) {
         EXPECT_FALSE(Shown("devices")) << card;
         Game().ui.Screen("game").Activity(true);
     }
+}
+
+TEST_F(DevicesTest, AnUpdatedPhoneOrPairOfHeadphonesTakesTheNameTypedBesideItsCard) {
+    for (const auto& [family, card] : {std::pair{"smartphone", "smartphone-0"}, {"headphones", "0"}}) {
+        const std::string workshop = std::string("workshop/") + family;
+        Tap("game/menu/workshop");
+        Tap(std::string("workshop/branch/") + family);
+        dynamic_cast<InputField&>(*Scene().Find(workshop + "/naming/name/field")).Type("Mark II");
+        Tap(workshop + "/naming/devices/" + card + "/update");
+        EXPECT_EQ(TextAt(workshop + "/creation/title"), "Mark II");
+
+        // From the list there is no field to type in, and what was typed earlier is forgotten.
+        Game().navigation.ShowGame();
+        Reopen();
+        Card(std::string(family) + "-0").updateButton.Press();
+        EXPECT_TRUE(TextAt(workshop + "/creation/title").ends_with(" #2")) << family;
+        Game().navigation.ShowGame();
+    }
+}
+
+TEST_F(DevicesTest, TheSampleCompanysPhonesFitTheirModels) {
+    const auto company = test::RichCompany({.devices = 120});
+    for (const auto& phone : company->products.releasedSmartphones)
+        ui::ModelSmartphoneProperties().UpdateModel(*phone);
+    EXPECT_FALSE(Logged("[Screen"));
 }
 
 TEST_F(DevicesTest, ACardsPictureIsRetakenOnlyWhenTheDesignChanges) {

@@ -171,6 +171,15 @@ TEST_F(WatchWorkshopTest, TheCardOfAModelInProductionCanUpdateItOnceItIsOnSale) 
     EXPECT_EQ(TextAt(Path("creation/title")), "Pulse");
 }
 
+TEST_F(WatchWorkshopTest, TheProductionPageLeadsBackAndKeepsItsMarkup) {
+    Design();
+    Tap(Path("creation/tabs/production"));
+    Creation().production.sliderExtraCharge.Slide(1);
+    Tap(Path("creation/previous"));
+    EXPECT_TRUE(Shown(Path("creation/features")));
+    EXPECT_FLOAT_EQ(Prototype().extraCharge, 3);
+}
+
 using LaptopWorkshopTest = FamilyWorld<ui::WorkshopLaptop>;
 
 TEST_F(LaptopWorkshopTest, ADraftComesBackWithItsNameAndMarkupButNotItsBatchOrLevelsThatAreNotOpened) {

@@ -1,5 +1,6 @@
 // The marketing pages and the presentation, played through the controller.
 #include "Logic/CorvaneLogic.h"
+#include "Logic/Dynamic/Products/Families.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Marketing/MarketAnalysis.h"
 #include "UI/Stages/Marketing/MarketingCampaign.h"
@@ -60,17 +61,29 @@ TEST_F(MarketingScreens, ACampaignIsPaidWeeklyAndSurvivesAReload) {
     EXPECT_EQ(Hub().marketingCampaign.SalesBoost, 0);
 }
 
-TEST_F(MarketingScreens, ACampaignRaisesTheDemandForAFamily) {
+TEST_F(MarketingScreens, ACampaignRaisesTheDemandForAllSixFamilies) {
     PlayRich(false);
-    logic::LaptopProduct& laptop = *Company().products.releasedLaptops.back();
-    // Rated so low that even the boosted demand stays within the batch.
-    laptop.ranking = 0.1f;
+    const logic::Products& products = Company().products;
+    Logic().StartSales();
+    std::vector<logic::ProductBase*> devices{products.releasedSmartphones.back().get()};
+    logic::ForEachFamily(
+        [&]<class Family>(Family) { devices.push_back((products.*Family::Released).back().get()); });
+    for (logic::ProductBase* device : devices) {
+        // Rated so low that even the boosted demand stays within the batch.
+        device->ranking = 0.1f;
+        device->numberOfCopies = device->copiesRemain = 10'000'000;
+    }
     Days(1);
-    const double plain = laptop.willBeSold;
+    std::vector<double> plain;
+    for (const logic::ProductBase* device : devices)
+        plain.push_back(device->willBeSold);
     Open("campaign");
     Tap("marketing/campaign/launch");
     Days(1);
-    EXPECT_NEAR(laptop.willBeSold / plain, 1 + 3.5, 0.01);
+    EXPECT_NEAR(devices.front()->willBeSold / plain.front(), 1 + 3.5, 0.01);
+    // Some families have a boost of their own, which the campaign's only adds to.
+    for (std::size_t family = 1; family < devices.size(); ++family)
+        EXPECT_GT(devices[family]->willBeSold / plain[family], 2) << family;
 }
 
 TEST_F(MarketingScreens, AStudyFollowsTheLatestBalanceAndOtherwiseLeadsToTheShop) {

@@ -2,6 +2,7 @@
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Improvements/ImprovementsStage.h"
+#include "UI/Stages/Workshop/OS/OSProgressBar.h"
 #include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
 #include "UI/Stages/Workshop/WorkshopStage.h"
 #include "support/GameWorld.h"
@@ -141,6 +142,18 @@ TEST_F(SmartphoneImprovements, AFinishedOwnSystemOpensItsOptionForFree) {
     EXPECT_EQ(Company().moneyPoints, money);
 }
 
+TEST_F(SmartphoneImprovements, TheOwnSystemIsOnSaleOnlyUntilTheCompanyHasFinishedOne) {
+    logic::OSProduct& system = Company().lastOSPrototype;
+    // A system in production has its points already.
+    system.savedTechnologyPoints = 12;
+    for (const int buildDays : {60, 0}) {
+        system.buildDays = buildDays;
+        Hub().Activity(false);
+        Tap("game/menu/improvements");
+        EXPECT_EQ(Row("opSystemTypeOwnOS").purchase.IsMaxValue(), buildDays == 0);
+    }
+}
+
 TEST_F(SmartphoneImprovements, ABoughtOwnSystemOptionStaysOpenWithoutASystem) {
     SetBalances(1'000'000'000, 1e6f);
     Click("opSystemTypeOwnOS");
@@ -160,8 +173,8 @@ TEST_F(SmartphoneImprovements, UsersFiguresAreDrawnOnceAndRoundedToTheEvenTenth)
     Tap("improvements/smartphone/tabs/layout");
     Tap("improvements/smartphone/tabs/os");
     EXPECT_EQ(Row("opSystemTypeOwnOS").note.Value(), "12.2М users");
-    EXPECT_EQ(ui::OSImprovementsUsersView::GetUsersWordByLanguage(4), "Nutzer");
-    EXPECT_EQ(ui::OSImprovementsUsersView::GetUsersWordByLanguage(14), "users");
+    EXPECT_EQ(ui::OSProgressBar::GetUsersWordByLanguage(4), "Nutzer");
+    EXPECT_EQ(ui::OSProgressBar::GetUsersWordByLanguage(14), "users");
 }
 
 TEST_F(SmartphoneImprovements, AChangeOfMoneyThatChangesNoLookRedrawsNoRow) {

@@ -14,8 +14,17 @@ RowLayout {
     spacing: Theme.gap
 
     Flag { id: blocked; bind: "startBlocked" }
+    Flag { id: lastPage; bind: "start" }
 
-    Step { bind: "previous"; key: "common_back"; icon: "chevron_left" }
+    Step { bind: "previous"; when: !lastPage.shown; key: "common_back"; icon: "chevron_left" }
+    // Beside Clear and Start there is room for the arrow alone.
+    Step {
+        bind: "previous"
+        when: lastPage.shown
+        icon: "chevron_left"
+        Layout.minimumWidth: Theme.touch
+        Layout.maximumWidth: Theme.touch
+    }
     Step { bind: "clear"; key: "workshop_clear"; icon: "restart_alt"; Layout.preferredWidth: 80 }
     Step { bind: "firstNext"; key: "common_next"; icon: "chevron_right" }
     Step { bind: "next"; key: "common_next"; icon: "chevron_right" }

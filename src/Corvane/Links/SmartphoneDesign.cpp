@@ -5,6 +5,7 @@
 #include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Logic/CorvaneLogic.h"
+#include "Logic/Dynamic/Products/OwnOperatingSystem.h"
 #include "Logic/TeamWork.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Improvements/ImprovementsStage.h"
@@ -78,10 +79,10 @@ void LinkSetters(Corvane& game) {
 
 /// Asked for before a system is finished, it would take back the option from a company that has bought it.
 void LoadOSCreate(Corvane& game) {
-    const float points = game.Company().lastOSPrototype.savedTechnologyPoints;
-    if (points <= 0)
+    if (!logic::OwnOperatingSystem::IsAvailable(&game.Company()))
         return;
-    Log::Info("OS.savedTechnologyPoints = " + NumberText(points));
+    Log::Info("OS.savedTechnologyPoints = " +
+              NumberText(game.Company().lastOSPrototype.savedTechnologyPoints));
     game.ui.improvements.SmartphoneImprovementsOS.CheckOwnOSUnlock(game.logic, game.Company());
 }
 
@@ -99,19 +100,26 @@ void OpenPhoneWorkshop(Corvane& game) {
     game.ui.workshop.smartphone.OpenSmartphone(busy);
 }
 
-void LinkDoors(Corvane& game) {
-    ui::WorkshopStage& hub = game.ui.workshop;
-    hub.smartphone.OpenWorksopSmartphone += [&] { OpenPhoneWorkshop(game); };
-    hub.smartphone.creation.OS.ShownChanged += [&](bool shown) {
+/// A finished system is free, wherever the player meets it first.
+void LinkOwnSystemOption(Corvane& game) {
+    game.ui.improvements.OnEnabledImproveEvent += [&] { LoadOSCreate(game); };
+    game.ui.workshop.smartphone.creation.OS.ShownChanged += [&](bool shown) {
         if (shown)
             LoadOSCreate(game);
     };
+}
+
+void UpdateSmartphone(ui::WorkshopStage& hub) {
+    hub.Activity(true);
+    hub.smartphone.OpenSmartphone(false);
+    hub.HideBranch();
+}
+
+void LinkDoors(Corvane& game) {
+    ui::WorkshopStage& hub = game.ui.workshop;
+    hub.smartphone.OpenWorksopSmartphone += [&] { OpenPhoneWorkshop(game); };
     hub.os.OpenWorkshopOSEvent += [&] { hub.os.OpenOS(IsTeamOccupied(game.Company())); };
-    hub.smartphone.UpdateButtonDevicesEvent += [&hub] {
-        hub.Activity(true);
-        hub.smartphone.OpenSmartphone(false);
-        hub.HideBranch();
-    };
+    hub.smartphone.UpdateButtonDevicesEvent += [&] { UpdateSmartphone(hub); };
 }
 
 void LinkStarts(Corvane& game) {
@@ -134,6 +142,7 @@ void LinkSmartphoneDesign(Corvane& game) {
     LinkCost(game);
     LinkSetters(game);
     LinkSmartphonePreviews(game);
+    LinkOwnSystemOption(game);
     LinkDoors(game);
     LinkStarts(game);
 }

@@ -4,13 +4,9 @@
 #include "Engine/Scene3D/DrawList.h"
 #include "Logic/Dynamic/Products/FamilyProduct.h"
 #include "Logic/Dynamic/Products/SmartphoneProduct.h"
-#include "UI/Stages/Workshop/Models/Headphones/ModelHeadphonesProperties.h"
-#include "UI/Stages/Workshop/Models/Laptop/ModelLaptopProperties.h"
+#include "UI/Stages/Workshop/Models/ModelOf.h"
 #include "UI/Stages/Workshop/Models/Paintwork.h"
 #include "UI/Stages/Workshop/Models/Phone/ModelSmartphoneProperties.h"
-#include "UI/Stages/Workshop/Models/SmartWatch/ModelSmartWatchProperties.h"
-#include "UI/Stages/Workshop/Models/Television/ModelTelevisionProperties.h"
-#include "UI/Stages/Workshop/Models/VR/ModelVRProperties.h"
 
 #include <typeinfo>
 
@@ -18,22 +14,10 @@ namespace corvane::ui {
 
 using namespace logic;
 
-namespace {
+template <>
+struct ModelClass<SmartphoneProduct> : std::type_identity<ModelSmartphoneProperties> {};
 
-template <class Product>
-struct ModelOf;
-template <>
-struct ModelOf<SmartphoneProduct> : std::type_identity<ModelSmartphoneProperties> {};
-template <>
-struct ModelOf<HeadphonesProduct> : std::type_identity<ModelHeadphonesProperties> {};
-template <>
-struct ModelOf<SmartWatchProduct> : std::type_identity<ModelSmartWatchProperties> {};
-template <>
-struct ModelOf<TelevisionProduct> : std::type_identity<ModelTelevisionProperties> {};
-template <>
-struct ModelOf<LaptopProduct> : std::type_identity<ModelLaptopProperties> {};
-template <>
-struct ModelOf<VRProduct> : std::type_identity<ModelVRProperties> {};
+namespace {
 
 template <class Record>
 std::string_view BytesOf(const Record& record) {
@@ -93,7 +77,7 @@ void CardModel::UpdateModel(const Product& product) {
     if (key == Key())
         return;
     SetBuilder(key, [product] {
-        auto model = std::make_unique<typename ModelOf<Product>::type>();
+        auto model = std::make_unique<ModelOf<Product>>();
         model->UpdateModel(product);
         FrameTightly(*model);
         return model;

@@ -1,28 +1,15 @@
 #include "UI/Stages/Improvements/SmartphoneImprovementsOSPage.h"
 
-#include "Data/CorvaneData.h"
-#include "Engine/Numbers.h"
-#include "Engine/Random.h"
 #include "Logic/CorvaneLogic.h"
-#include "Services/LocalizationManager.h"
+#include "UI/Stages/Workshop/OS/OSProgressBar.h"
 
 namespace corvane::ui {
 
 void OSImprovementsUsersView::UpdateUsersTexts() {
-    const auto& points = data::CorvaneData::handler->smartphone.technologyPoints.opSystemType;
-    const std::string word = GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
-    for (std::size_t type = 0; type < usersTexts.size(); ++type) {
-        const float base =
-            type == data::OwnOpSystemType ? logic::CorvaneLogic::OwnOSPoints() : points.at(type);
-        const float millions = Rng().Range(std::max(base - randomRange, 0.1f), base + randomRange);
-        usersTexts[type]->SetActive(true);
-        usersTexts[type]->Set(NumberText(Round(millions * 10) / 10, 1, 1) + "М " + word);
+    for (int type = 0; Text * text : usersTexts) {
+        text->SetActive(true);
+        text->Set(OSProgressBar::UsersText(OSProgressBar::GenerateRandomForIndex(type++, randomRange)));
     }
-}
-
-std::string OSImprovementsUsersView::GetUsersWordByLanguage(int language) {
-    const bool known = language > 0 && language < LocalizationManager::TotalLanguages;
-    return LocalizationManager::GetTranslate("improvements_users", known ? language : 0);
 }
 
 SmartphoneImprovementsOSPage::SmartphoneImprovementsOSPage()

@@ -13,7 +13,6 @@ namespace corvane::ui {
 class OSImprovementsUsersView : public Node {
 public:
     void UpdateUsersTexts();
-    static std::string GetUsersWordByLanguage(int language);
 
     /// In the order of `opSystemType`.
     std::vector<Text*> usersTexts;

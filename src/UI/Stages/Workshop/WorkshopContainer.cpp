@@ -9,4 +9,14 @@ void WorkshopContainer::Init() {
             page->Init();
 }
 
+void WorkshopContainer::Close() {
+    ShowOnly(nullptr);
+    Activity(false);
+}
+
+void WorkshopContainer::ShowOnly(const Node* page) {
+    for (Node* child : Children())
+        child->SetActive(child == page);
+}
+
 } // namespace corvane::ui

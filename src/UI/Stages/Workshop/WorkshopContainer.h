@@ -12,11 +12,15 @@ public:
 
     /// Hides the container and initialises its pages in the order in which they were added.
     void Init() override;
-    /// The hub calls it each time it is shown.
-    virtual void Close() { Activity(false); }
+    /// Hides the container and its pages. The hub calls it each time it is shown.
+    void Close();
 
     /// The hub's popup, which all workshops share.
     Warning& warningTeamBusy;
+
+protected:
+    /// Null hides every page.
+    void ShowOnly(const Node* page);
 };
 
 } // namespace corvane::ui

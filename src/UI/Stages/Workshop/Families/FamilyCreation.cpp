@@ -164,10 +164,8 @@ void FamilyCreation<Family>::UpdateProduction(float cost, float markup, int copi
         production.textProductionOutlay.Set(Functions::CutIntValue(ToLong(outlay)));
     }
     textProductionCostInMenubar.Set(production.textProductionCost.Value());
-    const bool allowed = Company() && cost > 0 && copies >= ProductBase::MinNumberOfCopies &&
-                         !Company()->team.teamIsBusy && outlay <= double(Company()->moneyPoints);
-    buttonStartProduction.SetInteractable(allowed);
-    buttonStartProductionBlocked.SetActive(!allowed);
+    AllowStart(Company() && cost > 0 && copies >= ProductBase::MinNumberOfCopies &&
+               !Company()->team.teamIsBusy && outlay <= double(Company()->moneyPoints));
 }
 
 template <class Family>

@@ -35,7 +35,7 @@ public:
     void UpdateProduction(float cost, float markup, int copies);
     void ReloadValueLabels();
 
-    ModelOf<Family>& model = modelAreal.Add<ModelOf<Family>>("model");
+    ModelOf<Product>& model = modelAreal.Add<ModelOf<Product>>("model");
     /// Null for a VR headset's `ownOS`, which follows the check box.
     typename Family::template Properties<DesignParameter*> parameters;
     /// Headphones have none.

@@ -13,6 +13,7 @@ void Readout::Show(std::string text, float fill) {
 
 FamilyPages::FamilyPages(data::Family family, data::ParameterList parameters)
     : production(AddPages(family, parameters)) {
+    backOnLastPage_ = true;
     infoButton.Clicked += [this] { ShowInfo(); };
     info.Add<Button>("close").Clicked += [this] { HideInfo(); };
     warning.AddCloseButton();

@@ -19,11 +19,6 @@ public:
         creation.buttonCleanPrototype.Clicked += [this] { creation.AskToDiscard([this] { Clear(); }); };
     }
 
-    void Close() override {
-        ShowOnly(nullptr);
-        Activity(false);
-    }
-
     void StartCreation() { StartPrototypeCreationActionEvent(DesignName()); }
 
     /// Lets the player go on from the naming page only while the team is free.
@@ -44,12 +39,6 @@ protected:
     static logic::Profile& Company() { return *logic::CorvaneLogic::handler->currentProfile; }
 
     virtual std::string DesignName() const { return naming.productName; }
-
-    /// Null hides every page.
-    void ShowOnly(const Node* page) {
-        for (Node* child : Children())
-            child->SetActive(child == page);
-    }
 
     void ShowNaming() {
         ShowOnly(&naming);

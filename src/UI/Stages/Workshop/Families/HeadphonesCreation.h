@@ -7,6 +7,8 @@ namespace corvane::ui {
 
 class HeadphonesCreation : public FamilyCreation<logic::HeadphonesFamily> {
 public:
+    HeadphonesCreation() { backOnLastPage_ = false; }
+
     void SetupButtons() override {
         FamilyCreation::SetupButtons();
         production.ResetSliders();

@@ -21,9 +21,13 @@ template <class Creation>
 void PlainWorkshop<Creation>::UpdateButtonDevices(const Product& product) {
     if (this->Company().team.teamIsBusy)
         return;
-    // Updated headphones take the next number; the others keep their name.
-    constexpr bool renamed = std::is_same_v<Creation, HeadphonesCreation>;
-    this->naming.SetName(renamed ? this->naming.DefaultName() : product.productName);
+    // Updated headphones are named like a new model; the others keep their name.
+    if constexpr (std::is_same_v<Creation, HeadphonesCreation>) {
+        this->ShowNaming();
+        this->naming.SaveName();
+    } else {
+        this->naming.SetName(product.productName);
+    }
     this->creation.LoadProduct(product);
     this->ShowCreation();
 }

@@ -8,15 +8,24 @@
 #include "UI/Stages/Workshop/Models/Television/ModelTelevisionProperties.h"
 #include "UI/Stages/Workshop/Models/VR/ModelVRProperties.h"
 
-#include <tuple>
+#include <type_traits>
 
 namespace corvane::ui {
 
-/// The models are in the order of `data::Family`, which begins with the smartphone.
-template <class Family>
-using ModelOf =
-    std::tuple_element_t<std::size_t(Family::Id) - 1,
-                         std::tuple<ModelHeadphonesProperties, ModelLaptopProperties,
-                                    ModelSmartWatchProperties, ModelTelevisionProperties, ModelVRProperties>>;
+template <class Product>
+struct ModelClass;
+template <>
+struct ModelClass<logic::HeadphonesProduct> : std::type_identity<ModelHeadphonesProperties> {};
+template <>
+struct ModelClass<logic::SmartWatchProduct> : std::type_identity<ModelSmartWatchProperties> {};
+template <>
+struct ModelClass<logic::TelevisionProduct> : std::type_identity<ModelTelevisionProperties> {};
+template <>
+struct ModelClass<logic::LaptopProduct> : std::type_identity<ModelLaptopProperties> {};
+template <>
+struct ModelClass<logic::VRProduct> : std::type_identity<ModelVRProperties> {};
+
+template <class Product>
+using ModelOf = typename ModelClass<Product>::type;
 
 } // namespace corvane::ui

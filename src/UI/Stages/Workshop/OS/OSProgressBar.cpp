@@ -10,10 +10,6 @@ namespace corvane::ui {
 
 namespace {
 
-constexpr Translations UsersWord{{"users", "usuarios", "utenti", "usuários", "Nutzer", "utilisateurs",
-                                  "gebruikers", "użytkowników", "пользователей", "kullanıcılar", "用户",
-                                  "ユーザー", "사용자", "pengguna"}};
-
 float TechnologyPoints(int type) {
     if (type == data::OwnOpSystemType)
         return logic::CorvaneLogic::OwnOSPoints();
@@ -36,19 +32,24 @@ void OSProgressBar::OnEnable() {
     CheckProgressBar();
 }
 
-float OSProgressBar::GenerateRandomForIndex(int index) {
+float OSProgressBar::GenerateRandomForIndex(int index, float range) {
     const float points = TechnologyPoints(index);
-    return Round(Rng().Range(std::max(points - RandomRange, 0.1f), points + RandomRange) * 10) / 10;
+    return Round(Rng().Range(std::max(points - range, 0.1f), points + range) * 10) / 10;
 }
 
 std::string OSProgressBar::GetUsersWordByLanguage(int language) {
-    return UsersWord.In(language);
+    const bool known = language > 0 && language < LocalizationManager::TotalLanguages;
+    return LocalizationManager::GetTranslate("workshop_users", known ? language : 0);
+}
+
+std::string OSProgressBar::UsersText(float millions) {
+    return NumberText(millions, 1, 1) + "М " +
+           GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
 }
 
 void OSProgressBar::UpdateAllUsersTexts() {
-    const std::string word = GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
     for (std::size_t type = 0; type < cachedDisplayedValues_.size(); ++type)
-        usersTexts_[type]->Set(NumberText(cachedDisplayedValues_[type], 1, 1) + "М " + word);
+        usersTexts_[type]->Set(UsersText(cachedDisplayedValues_[type]));
 }
 
 void OSProgressBar::CheckProgressBar() {

@@ -16,8 +16,10 @@ public:
     explicit OSProgressBar(SwitchParameters& osSwitch);
 
     /// Millions of users, to one decimal: near the technology points of that option.
-    static float GenerateRandomForIndex(int index);
+    static float GenerateRandomForIndex(int index, float range = RandomRange);
     static std::string GetUsersWordByLanguage(int language);
+    /// "12.5М users", in the selected language.
+    static std::string UsersText(float millions);
     void UpdateAllUsersTexts();
     void CheckProgressBar();
 

@@ -15,7 +15,7 @@ void CreationStage::SetupButtons() {
     const bool last = submenu.Current() == submenu.Count() - 1;
     buttonNextWithoutBack.SetActive(first);
     buttonNextWithBack.SetActive(!first && !last);
-    buttonBack.SetActive(!first && !last);
+    buttonBack.SetActive(!first && (!last || backOnLastPage_));
     buttonStartProduction.SetActive(last);
     buttonCleanPrototype.SetActive(last);
     moneyObject.SetActive(last);
@@ -32,9 +32,12 @@ void CreationStage::ChangeMoneyText(std::int64_t money) {
 }
 
 void CreationStage::GateStart(float outlay) {
-    const bool blocked = outlay > float(money_);
-    buttonStartProduction.SetInteractable(!blocked);
-    buttonStartProductionBlocked.SetActive(blocked);
+    AllowStart(outlay <= float(money_));
+}
+
+void CreationStage::AllowStart(bool allowed) {
+    buttonStartProduction.SetInteractable(allowed);
+    buttonStartProductionBlocked.SetActive(!allowed);
 }
 
 } // namespace corvane::ui

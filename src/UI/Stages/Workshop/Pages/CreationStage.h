@@ -42,6 +42,9 @@ protected:
 
     /// Lets production start only if the money covers `outlay`.
     void GateStart(float outlay);
+    void AllowStart(bool allowed);
+
+    bool backOnLastPage_ = false;
 
 private:
     std::int64_t money_ = 0;

@@ -11,7 +11,7 @@ WorkshopSmartphone::WorkshopSmartphone(Warning& teamBusy) : WorkshopContainer(te
     naming.OnEnableEvent.Add(creation, &SmartphoneCreation::LoadColorToggles);
     naming.back.Clicked += [this] { Close(); };
     naming.nextButton.Clicked += [this] { ShowCreation(); };
-    creation.back.Clicked += [this] { ShowNaming(); };
+    creation.back.Clicked += [this] { ShowOnly(&naming); };
     creation.buttonStartProduction.Clicked += [this] { StartCreation(); };
     creation.buttonConfirmClean.Clicked += [this] { CleanPrototype(); };
 }
@@ -33,10 +33,9 @@ void WorkshopSmartphone::OpenSmartphone(bool isBusy) {
         return warningTeamBusy.Activity(true);
     }
     Log::Info("[PHONE][OPEN_SMARTPHONE] open creation UI");
-    // The naming page picks the first colours as it appears, which must be after the controls were reset.
-    naming.Activity(false);
+    // In this order: the naming page picks the first colours as it appears, and showing resets them.
     Activity(true);
-    ShowNaming();
+    ShowOnly(&naming);
 }
 
 void WorkshopSmartphone::SetupOpenedProperties(const logic::Profile& profile) {
@@ -65,16 +64,10 @@ void WorkshopSmartphone::SetupCreationReleasedSmartphone(const logic::Smartphone
             creation.propertiesSmartphonParameters[parameter]->SetCurrent(product.properties[parameter]);
 }
 
-void WorkshopSmartphone::ShowNaming() {
-    naming.Activity(true);
-    creation.Activity(false);
-}
-
 void WorkshopSmartphone::ShowCreation() {
     naming.SaveName();
-    naming.Activity(false);
     creation.title.Set(naming.productName);
-    creation.Activity(true);
+    ShowOnly(&creation);
     creation.SetupButtons();
 }
 

@@ -44,7 +44,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void ShowNaming();
     void ShowCreation();
     void CleanPrototype();
 };
