@@ -1,5 +1,6 @@
 #include "Corvane/Links/FamilyGlue.h"
 #include "Engine/Numbers.h"
+#include "Leaderboard/AutoRegistration.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
@@ -117,6 +118,15 @@ TYPED_TEST(EveryFamilyTest, ADesignGoesOnSaleAcrossRestartsAndTheCountersShowIts
     ASSERT_EQ(this->Released().size(), 1u);
     EXPECT_FALSE(this->Company().team.teamIsBusy);
     EXPECT_EQ(this->Game().Find("game/sales")->ChildCount(), 1);
+}
+
+TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
+    int updates = 0;
+    this->Design();
+    this->Start();
+    leaderboard::AutoRegistration::LeaderboardsUpdated.Add(*this, [&updates] { ++updates; });
+    this->Release();
+    EXPECT_GT(updates, 0);
 }
 
 TYPED_TEST(EveryFamilyTest, TheStartButtonAgreesWithThePriceThatIsCharged) {

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane
 import "../../controls"
 
 // The light behind the live models, which are its children, and the hint that they can be turned.

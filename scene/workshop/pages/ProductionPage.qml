@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane
 import "../../controls"
 
 // Draws a `ProductionPage`: the two sliders over what they come to.
