@@ -1,6 +1,8 @@
 // The workers and offices screens, played through the controller.
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Incidents/IncidentsProperties.h"
+#include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Workers/WorkersStage.h"
 #include "support/GameWorld.h"
 
@@ -87,6 +89,14 @@ TEST_F(StaffTest, CardsFollowADismissalThatHappenedElsewhere) {
     Open("workers");
     EXPECT_EQ(TextAt("workers/team/cards/0/name"), Workers()[0]->nickname);
     EXPECT_EQ(Scene().Find("workers/team/cards")->ChildCount(), 1);
+}
+
+// The clock may run behind this screen after a visit to the shop, and a dialog takes a moment to stop it.
+TEST_F(StaffTest, ADismissalClosesTheDialogThatKnewTheOldNumbers) {
+    Hire(2);
+    Tap("workers/team/cards/1/fire");
+    Game().ui.info.incidentsProperties.FireWorkersWithoutReason(0);
+    EXPECT_FALSE(ButtonAt("workers/firing/confirm").CanBeUsed());
 }
 
 TEST_F(StaffTest, AWorkerOnVacationIsMarkedAndNotCountedUntilBack) {

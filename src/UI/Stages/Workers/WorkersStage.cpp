@@ -26,14 +26,8 @@ WorkersStage::WorkersStage() {
     firingWarning.AddCloseButton("confirm").Clicked += [this] { FireWorker(); };
 }
 
-void WorkersStage::Init() {
-    FramedStage::Init();
-    CloseDialogs();
-}
-
 void WorkersStage::OnEnable() {
-    // An incident may have renumbered the workers since the cards and dialogs were filled.
-    CloseDialogs();
+    // An incident may have renumbered the workers since the cards were filled.
     showTeamEvent();
     CheckFormsInSearch();
     if (std::exchange(showWorkersInNewProfile_, false))
@@ -51,6 +45,8 @@ void WorkersStage::Relay(Event<int>& click, const DoWorkerActionEvent& action) {
 }
 
 void WorkersStage::SetupTeam(const Person& founder, const std::vector<Person>& team) {
+    // An open dialog knows its person by a number that may now be somebody else's.
+    CloseDialogs();
     player_.SetupPlayer(WithBuff(founder));
     // Cards are refilled rather than replaced, so that a long list stays where it was scrolled to.
     for (; formsInTeam_.size() > team.size(); formsInTeam_.pop_back())

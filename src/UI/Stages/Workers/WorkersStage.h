@@ -24,7 +24,6 @@ public:
 
     WorkersStage();
 
-    void Init() override;
     /// After a load: the next showing asks for the company's candidates.
     void SetupWorkers() { showWorkersInNewProfile_ = true; }
     void SetupTeam(const Person& founder, const std::vector<Person>& team);
