@@ -73,9 +73,9 @@ void Corvane::LinkPopups() {
     ui::Warning::gameStage = &ui.game;
     ui::Warning::learningMode = &ui.game.learningMode;
     ui::Warning::PauseTimeEvent.Add(logic.gameTime, &logic::GameTime::PauseTime);
-    // Neither closing one popup of two nor coming back from the shop or the settings may start the clock.
+    // Neither closing one popup of two nor coming back from another screen may start the clock.
     logic.gameTime.isHeld = [this] {
-        return ui.game.learningMode.ActiveSelf() || ui::Warning::AnyOpenIn(ui.game) ||
+        return ui::Warning::InTutorial() || ui::Warning::AnyOpenIn(ui.game) ||
                ui::Warning::AnyOpenIn(ui.Screen("info"));
     };
 }

@@ -122,7 +122,7 @@ void Navigation::ToggleSettings() {
     if (game_.ads.IsShowing())
         return;
     ui::SettingsStage& settings = game_.ui.settings;
-    // Coming back would start the clock under the popup that holds it.
+    // An open popup wants its answer first.
     if (settings.ActiveSelf() || !ui::Warning::AnyOpenIn(game_.ui))
         settings.Activity(!settings.ActiveSelf());
 }

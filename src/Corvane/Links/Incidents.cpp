@@ -6,7 +6,6 @@
 #include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
-#include "UI/Stages/Game/Production/ProductRelease.h"
 #include "UI/Stages/Incidents/IncidentsProperties.h"
 #include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Offices/OfficeStage.h"
@@ -65,9 +64,8 @@ void LinkIncidents(Corvane& game) {
 void LinkIncidentsAfterLoad(Corvane& game) {
     ui::IncidentsProperties& incidents = game.ui.info.incidentsProperties;
     Team& team = game.Company().team;
-    game.logic.gameTime.OnMonthEndedEvent.Add(team, [&](int) {
-        incidents.CheckPossibilityOfIncident(ui::ProductRelease::InTutorial(), team.workers);
-    });
+    game.logic.gameTime.OnMonthEndedEvent.Add(
+        team, [&](int) { incidents.CheckPossibilityOfIncident(ui::Warning::InTutorial(), team.workers); });
     incidents.ChangeWorkersListEvent.Add(team, &Team::ChangeWorkerList);
     incidents.ChangeWorkersListEvent += [&](const auto&) { SetupTeam(game); };
     incidents.FireWorkersWithoutReason += [&](int index) { Dismiss(game, index); };

@@ -42,31 +42,37 @@ void LinkNotificationsAfterLoad(Corvane& game);
 void LinkImprovementsAfterLoad(Corvane& game);
 void LinkSettingsAfterLoad(Corvane& game);
 
-/// Parts of `LinkWorkshop` and its after-load step: a smartphone or the own system in production.
+// Parts of `LinkWorkshop` and its after-load step.
+/// The hub, and the pages on which a phone or the own system is designed.
+void LinkSmartphoneDesign(Corvane& game);
+void LinkSmartphonePreviews(Corvane& game);
+/// A smartphone or the own system in production.
 void LinkProduction(Corvane& game);
 void LinkProductionAfterLoad(Corvane& game);
-/// What the two workshops' start buttons do: production begins, is paid for and occupies the team.
-void StartPhoneProduction(Corvane& game, const std::string& name);
-void StartOSProduction(Corvane& game, const std::string& osName);
-/// Parts of `LinkGame` and its after-load step: the smartphones on sale, and the offers that come with them.
+/// Headphones, smart watches, televisions, laptops and VR headsets.
+void LinkFamilies(Corvane& game);
+
+// Parts of `LinkInfo` and its after-load step.
+/// Debt, the rescue loan and game over.
+void LinkDebt(Corvane& game);
+void LinkDebtAfterLoad(Corvane& game);
+/// Staff incidents, vacations and the dilemma.
+void LinkIncidents(Corvane& game);
+void LinkIncidentsAfterLoad(Corvane& game);
+
+// Parts of `LinkGame` and its after-load step.
+/// The smartphones on sale, and the offers that come with them.
 void LinkSales(Corvane& game);
 void LinkSalesAfterLoad(Corvane& game);
 void LinkPromotions(Corvane& game);
 void LinkPromotionsAfterLoad(Corvane& game);
-/// Parts of `LinkInfo` and its after-load step: debt, the rescue loan and game over.
-void LinkDebt(Corvane& game);
-void LinkDebtAfterLoad(Corvane& game);
-/// Parts of `LinkGame` and its after-load step: the tutorial.
 void LinkTutorial(Corvane& game);
 void LinkTutorialAfterLoad(Corvane& game);
-/// The ends of `LinkInfo` and its after-load step: staff incidents, vacations and the dilemma.
-void LinkIncidents(Corvane& game);
-void LinkIncidentsAfterLoad(Corvane& game);
-/// The start of `LinkWorkshop`: the hub, and the pages on which a phone or the own system is designed.
-void LinkSmartphoneDesign(Corvane& game);
-void LinkSmartphonePreviews(Corvane& game);
-/// The end of `LinkWorkshop`: headphones, smart watches, televisions, laptops and VR headsets.
-void LinkFamilies(Corvane& game);
+
+// What one area asks of another.
+/// What the two workshops' start buttons do: production begins, is paid for and occupies the team.
+void StartPhoneProduction(Corvane& game, const std::string& name);
+void StartOSProduction(Corvane& game, const std::string& osName);
 /// Runs once the company's clock has started.
 void ResumeFamilies(Corvane& game);
 /// Fills a new company's contract board, before its first save.

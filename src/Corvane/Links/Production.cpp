@@ -107,7 +107,7 @@ void LinkReviews(Corvane& game) {
     review.HoldClockEvent += [&] { stage.PauseGame(true); };
     review.buttonClose.Clicked += [&] {
         review.Activity(false);
-        stage.PauseGame(ProductRelease::InTutorial());
+        stage.PauseGame(ui::Warning::InTutorial());
         stage.release.CloseReviews();
     };
 }
@@ -141,7 +141,7 @@ void LinkProduction(Corvane& game) {
     workshop.KillProductionStatus += [&] { FinishPhone(game); };
     workshop.FinishedPhoneRestoredEvent += [&] {
         // The tutorial presents its phone itself.
-        if (!ProductRelease::InTutorial())
+        if (!ui::Warning::InTutorial())
             AnnounceFinishedPhone(game);
     };
     game.ui.UpdateCostEvent += [&] { ShowPhoneRelease(game); };

@@ -65,8 +65,7 @@ Routine Warning::DelayPauseRoutine() {
 }
 
 void Warning::SetPauseAndOffice(bool shown) {
-    const bool playing =
-        gameStage && gameStage->ActiveSelf() && !(learningMode && learningMode->ActiveSelf());
+    const bool playing = gameStage && gameStage->ActiveSelf() && !InTutorial();
     if (shown || playing)
         PauseTimeEvent(shown);
     if (office)

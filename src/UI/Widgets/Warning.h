@@ -26,6 +26,7 @@ public:
     static inline Ref<Node> gameStage;
     static inline Ref<Node> learningMode;
     static inline Event<bool> PauseTimeEvent;
+    static bool InTutorial() { return learningMode && learningMode->ActiveSelf(); }
 
 private:
     Routine ActivityRoutine(bool showing);

@@ -24,7 +24,7 @@ class SalesCards;
 class StateBubbles;
 class WorkersInOffice;
 
-/// The clock runs only while this screen is shown.
+/// Showing it resumes the clock, and hiding it pauses the clock.
 class GameStage : public Stage {
 public:
     GameStage();

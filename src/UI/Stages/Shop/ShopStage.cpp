@@ -56,8 +56,7 @@ bool ShopStage::StepBack() {
 }
 
 void ShopStage::CheckCurrentValue(std::int64_t money, float enhance, float enhanceForAllGame) {
-    moneyText_.Set(CutIntValue(money));
-    enhanceText_.Set(CutIntValue(ToInt(enhance)));
+    balances_.Show(money, enhance);
     moneyAndEnhanceShop.CheckCurrentValue(money, enhanceForAllGame);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UI/Stages/Shop/MoneyAndEnhanceShop.h"
+#include "UI/Widgets/BalanceTexts.h"
 
 namespace corvane::ui {
 
@@ -43,8 +44,7 @@ private:
     void AddLink(std::string name, const std::string& setting, const std::string& clickedKey,
                  Event<>& opened);
 
-    Text& moneyText_ = objectsOnlyInProfile.Add<Text>("money");
-    Text& enhanceText_ = objectsOnlyInProfile.Add<Text>("research");
+    BalanceTexts balances_{objectsOnlyInProfile};
     Node& links_ = objectsOnlyInProfile.Add("links");
 };
 

@@ -34,8 +34,6 @@ public:
         ShowProduct(product, previous, !std::exchange(product.releaseInfoShown, true));
     }
 
-    static bool InTutorial() { return learningMode && learningMode->ActiveSelf(); }
-
     void ShowReviews();
     void CloseReviews();
     void PrepareSales();
