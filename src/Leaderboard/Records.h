@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace corvane::logic {
-class Products;
+struct Products;
 class Profile;
 } // namespace corvane::logic
 
