@@ -61,21 +61,26 @@ bool Preferences::HasKey(const std::string& key) const {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    Set(key, value);
+    changed_ |= Set(key, value);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
-    Set(key, value);
+    changed_ |= Set(key, value);
 }
 
 void Preferences::SetString(const std::string& key, std::string value) {
-    Set(key, std::move(value));
+    changed_ |= Set(key, std::move(value));
 }
 
-void Preferences::Set(const std::string& key, Value value) {
+void Preferences::SetLazily(const std::string& key, Value value) {
+    changedLazily_ |= Set(key, std::move(value));
+}
+
+bool Preferences::Set(const std::string& key, Value value) {
     const auto [entry, added] = values_.try_emplace(key, value);
-    changed_ |= added || entry->second != value;
+    const bool changed = added || entry->second != value;
     entry->second = std::move(value);
+    return changed;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
@@ -87,12 +92,17 @@ void Preferences::DeleteAll() {
     changed_ = true;
 }
 
+void Preferences::FlushIfDue() {
+    if (changed_)
+        Flush();
+}
+
 void Preferences::Flush() {
-    if (!changed_)
+    if (!changed_ && !changedLazily_)
         return;
     try {
         files_.Write(FileName, ToJson());
-        changed_ = failing_ = false;
+        changed_ = changedLazily_ = failing_ = false;
     } catch (const FileError& error) {
         if (!std::exchange(failing_, true))
             Log::Error(std::string("Failed to save the preferences: ") + error.what());

@@ -92,7 +92,7 @@ void Runtime::Tick(float realSeconds) {
     destroyed_.clear();
     if (std::exchange(reloadRequested_, false))
         LoadScene(builder_);
-    preferences.Flush();
+    preferences.FlushIfDue();
 }
 
 void Runtime::CallEnabled(void (*call)(Node&)) {

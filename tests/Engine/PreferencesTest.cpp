@@ -9,6 +9,16 @@ const std::string File = "preferences.json";
 
 struct PreferencesTest : testing::Test, test::TestWorld {};
 
+TEST_F(PreferencesTest, ALazyValueCostsNoWriteOfItsOwnYetOutlivesTheLaunch) {
+    Frame();
+    const int writes = files->writes[File];
+    Prefs().SetLazily("money", 7);
+    Frame();
+    EXPECT_EQ(files->writes[File], writes);
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("money"), 7);
+}
+
 TEST_F(PreferencesTest, KeepTheirTypesOverALaunchAndAreWrittenOnlyAfterAChange) {
     Prefs().SetInt("a/b \"電\"", -3);
     Prefs().SetFloat("whole", 2);

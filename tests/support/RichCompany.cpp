@@ -88,8 +88,8 @@ private:
         return levels;
     }
 
-    /// How many of the devices go to the family with this number.
-    int ShareOf(int family) const { return (options_.devices + FamilyCount - 1 - family) / FamilyCount; }
+    /// How many of all go to the family that is being added.
+    int ShareOf(int all) const { return (all + FamilyCount - 1 - familiesAdded_) / FamilyCount; }
 
     /// Release dates run evenly from 2011 to the company's year.
     void Release(ProductBase& device, const std::string& series, int index, int count) const {
@@ -100,7 +100,7 @@ private:
         device.releaseYear = 2011 + (options_.year - 2011) * (index + 1) / count;
         device.ranking = float(Rng().Range(45, 101)) / 10;
         device.daysSales = SalesDays;
-        device.daysRemainSales = index + 1 == count ? SalesDays / 2 : 0;
+        device.daysRemainSales = count - index <= ShareOf(options_.onSale) ? SalesDays / 2 : 0;
         Sell(device);
     }
 
@@ -155,10 +155,13 @@ private:
         for (const data::Parameter& p : products_.smartphonePropertiesOpened.Parameters())
             for (int option = 0; p.IsChoice() && option < products_.smartphonePropertiesOpened[p]; ++option)
                 products_.SwitchOpened(p.name, option) = true;
-        for (int index = 0; index < ShareOf(0); ++index)
-            Release(*products_.releasedSmartphones.emplace_back(DesignPhone()), "Halo", index, ShareOf(0));
-        if (ShareOf(0) > 0)
-            PutOnSale(*products_.releasedSmartphones.back());
+        const int count = ShareOf(options_.devices);
+        for (int index = 0; index < count; ++index) {
+            SmartphoneProduct& phone = *products_.releasedSmartphones.emplace_back(DesignPhone());
+            Release(phone, "Halo", index, count);
+            if (phone.daysRemainSales > 0)
+                PutOnSale(phone);
+        }
     }
 
     void PutOnSale(const SmartphoneProduct& phone) {
@@ -193,7 +196,8 @@ private:
                    std::shared_ptr<Device>& inProduction, Levels& opened, const Levels& maxValue) {
         FamilyUpkeep<Family>::EnsureProfile(company_);
         Unlock(opened, maxValue);
-        const int count = ShareOf(++familiesAdded_);
+        ++familiesAdded_;
+        const int count = ShareOf(options_.devices);
         for (int index = 0; index < count; ++index) {
             Device& device = *released.emplace_back(Design<Device>(opened));
             Release(device, series, index, count);

@@ -23,7 +23,7 @@ struct CompanyOnDisk : test::DataWorld {
     ~CompanyOnDisk() { std::filesystem::remove_all(folder); }
 
     const std::string folder = platform::ShareFolder() + "/bench-" + std::to_string(::getpid());
-    std::shared_ptr<logic::Profile> company = test::RichCompany({.devices = 300, .workers = 40});
+    std::shared_ptr<logic::Profile> company = test::RichCompany(test::LateCompany);
 };
 
 template <class Step>

@@ -10,7 +10,9 @@ using namespace corvane;
 namespace {
 
 struct Arguments : test::RichCompanyOptions {
-    void Describe(json::Fields& fields) { JSON_FIELDS(fields, devices, workers, year, unlocked, busy); }
+    void Describe(json::Fields& fields) {
+        JSON_FIELDS(fields, devices, workers, year, unlocked, busy, onSale);
+    }
 };
 
 } // namespace

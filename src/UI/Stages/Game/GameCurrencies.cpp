@@ -13,7 +13,7 @@ namespace {
 void ShowWholePoints(Text& counter, const std::string& preference, float value) {
     const int shown = value < 0 || std::isinf(value) ? 0 : ToInt(value);
     counter.Set(Functions::CutIntValue(shown));
-    Prefs().SetInt(preference, shown);
+    Prefs().SetLazily(preference, shown);
 }
 
 } // namespace
@@ -21,7 +21,7 @@ void ShowWholePoints(Text& counter, const std::string& preference, float value) 
 void GameCurrencies::MoneyPoints(std::int64_t value) {
     const std::int64_t shown = std::max<std::int64_t>(0, value);
     moneyPoints.Set(Functions::CutIntValue(shown));
-    Prefs().SetString("LastMoneyPoints", std::to_string(shown));
+    Prefs().SetLazily("LastMoneyPoints", std::to_string(shown));
 }
 
 void GameCurrencies::FollowersPoints(float value) {
