@@ -5,17 +5,13 @@ import "../controls"
 
 // One contract: the client's wish, the points and the deadline, and what is at stake.
 Bound {
-    id: card
-
-    readonly property bool tall: height > 150
-
     Panel {
         anchors.fill: parent
         border { width: accept.selected ? 2 : 0; color: Theme.accent }
 
         ColumnLayout {
-            anchors { fill: parent; margins: card.tall ? Theme.margin : 9; topMargin: card.tall ? Theme.margin : 6 }
-            spacing: card.tall ? 10 : 3
+            anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap }
+            spacing: Theme.gap
 
             RowLayout {
                 Layout.fillHeight: true
@@ -23,18 +19,18 @@ Bound {
 
                 Emblem {
                     bind: "emblem"
-                    size: card.tall ? 44 : 36
+                    size: 44
                     fallback: "handshake"
                     // In the order of contentContracts.csv.
                     icons: ["bakery_dining", "subway", "agriculture", "museum", "monitor_heart", "school", "ac_unit",
                             "local_taxi", "music_note", "hotel", "sports_soccer", "local_pizza", "flight", "photo_camera",
                             "landscape", "shopping_cart", "smart_toy", "nights_stay", "eco", "fitness_center"]
                 }
-                Label { bind: "story"; Layout.fillWidth: true; Layout.fillHeight: true; size: card.tall ? Theme.labelSize : Theme.smallSize; lines: card.tall ? 4 : 3 }
+                Label { bind: "story"; Layout.fillWidth: true; Layout.fillHeight: true; lines: 4 }
             }
             Panel {
                 Layout.fillWidth: true
-                implicitHeight: card.tall ? 30 : 24
+                implicitHeight: 28
                 radius: height / 2
                 color: Theme.well
 
@@ -65,7 +61,6 @@ Bound {
                     id: accept
                     bind: "accept"
                     Layout.preferredWidth: 122
-                    implicitHeight: card.tall ? Theme.controlHeight : 32
                     tone: Button.Primary
                     size: Theme.labelSize
                     iconSize: 15

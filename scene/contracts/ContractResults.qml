@@ -25,7 +25,7 @@ Bound {
         amountColor: Theme.badText
     }
 
-    component Result: Popup {
+    component Result: Notice {
         property alias amountKey: caption.key
         property alias amountColor: amount.color
 
@@ -34,6 +34,5 @@ Bound {
             Amount { id: amount; bind: "amount"; size: 22; iconColor: color }
         }
 
-        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
     }
 }

@@ -17,7 +17,7 @@ StageFrame {
         bind: "cards"
         anchors { fill: parent; bottomMargin: -spacing }
         minimumCardWidth: 250
-        cardHeight: Math.max(124, Math.floor(height / 3) - spacing)
+        cardHeight: Math.max(162, Math.floor(height / 3) - spacing)
 
         delegate: ContractCard {
             required node
@@ -26,11 +26,5 @@ StageFrame {
         }
     }
 
-    overlays: Popup {
-        bind: "teamBusy"
-        sprite: "illustrations/production.svg"
-        titleKey: "workshop_team_busy"
-        messageKey: "workshop_team_busy_message"
-        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
-    }
+    overlays: TeamBusyNotice {}
 }

@@ -15,6 +15,6 @@ Rectangle {
         spacing: 4
 
         Icon { id: glyph; anchors.verticalCenter: parent.verticalCenter; name: "play_circle_filled"; size: caption.size + 4 }
-        Label { id: caption; key: "shop_watch"; width: Math.min(implicitWidth, mark.width - glyph.width - 12); size: 13; weight: Font.DemiBold }
+        Label { id: caption; key: "common_watch_ad"; width: Math.min(implicitWidth, mark.width - glyph.width - 12); size: 13; weight: Font.DemiBold }
     }
 }

@@ -15,7 +15,7 @@ StageFrame {
             Tab { bind: "credits"; icon: "account_balance"; key: "finances_loans" }
             Tab { bind: "shares"; icon: "pie_chart"; key: "finances_shares" }
         },
-        AmountPill { bind: "money"; implicitWidth: 100 }
+        AmountPill { bind: "money" }
     ]
 
     Page { bind: "credits"; anchors.fill: parent; LoansPage {} }

@@ -116,12 +116,12 @@ Item {
     ReleaseWindow { bind: "release" }
     ContractResults { bind: "contract" }
 
-    Popup {
+    Notice {
         bind: "speed/refused"
+        sprite: "illustrations/advert.svg"
         icon: "fast_forward"
         titleKey: "game_boost_title"
         messageKey: "game_boost_message"
-        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
     }
 
     component HeaderButton: IconButton { implicitWidth: 36 }

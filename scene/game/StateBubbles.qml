@@ -40,7 +40,7 @@ BoundList {
                         size: 15
                     }
                     Caption { bind: "title"; when: !followers.shown; Layout.fillWidth: true; size: Theme.smallSize }
-                    Caption { key: "game_followers"; when: followers.shown; Layout.fillWidth: true; size: Theme.smallSize }
+                    Caption { key: "common_followers"; when: followers.shown; Layout.fillWidth: true; size: Theme.smallSize }
                     Figure { bind: "gain"; size: Theme.labelSize; color: Theme.goodText }
                     Figure { bind: "loss"; size: Theme.labelSize; color: Theme.badText }
                 }

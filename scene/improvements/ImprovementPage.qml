@@ -42,7 +42,7 @@ BoundList {
                 implicitHeight: page.headingHeight + grid.height
 
                 BoundText { id: caption; bind: "caption"; when: false }
-                Caption { x: 4; y: 2; when: page.count > 1; key: caption.text; weight: Font.Bold }
+                Heading { x: 4; y: 1; width: parent.width - 8; visible: page.count > 1; key: caption.text }
 
                 BoundList {
                     id: list

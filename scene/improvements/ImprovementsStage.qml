@@ -41,7 +41,7 @@ StageFrame {
         Branch {
             family: "television"
 
-            Caption { key: "improvements_quality"; Layout.fillWidth: true }
+            Caption { key: "part_picture_quality"; Layout.fillWidth: true }
             ProgressBar { bind: "quality"; Layout.fillWidth: true; Layout.bottomMargin: 4 }
             Caption { key: "improvements_gaming"; Layout.fillWidth: true }
             ProgressBar { bind: "gaming"; Layout.fillWidth: true }

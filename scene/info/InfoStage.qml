@@ -64,7 +64,7 @@ Item {
         Debt {}
     }
 
-    Popup {
+    Notice {
         id: debt
         bind: "debt"
         sprite: "illustrations/debt.svg"
@@ -72,17 +72,15 @@ Item {
         iconColor: Theme.warning
         titleKey: "info_debt_title"
         messageKey: "info_debt_message"
-        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
 
         Debt {}
     }
 
-    Popup {
+    Notice {
         bind: "break"
         sprite: "illustrations/vacation.svg"
         icon: "local_cafe"
         titleKey: "info_break_title"
         messageKey: "info_break_message"
-        buttons: PopupButton { bind: "close"; tone: Button.Primary; key: "common_ok" }
     }
 }

@@ -47,7 +47,7 @@ RowLayout {
                     anchors.fill: parent
 
                     PriceButton { bind: "pay"; width: parent.width; icon: "search" }
-                    Button { bind: "watch"; width: parent.width; anchors.bottom: parent.bottom; icon: "ondemand_video"; key: "marketing_watch" }
+                    Button { bind: "watch"; width: parent.width; anchors.bottom: parent.bottom; icon: "play_circle_filled"; key: "common_watch_ad" }
                 }
                 Bound {
                     bind: "loading"

@@ -3,7 +3,7 @@ import "../controls"
 
 // The eight offices, in two rows.
 StageFrame {
-    titleKey: "offices_title"
+    titleKey: "company_office"
 
     trailing: [
         AmountPill { bind: "money" },

@@ -8,12 +8,13 @@ StageFrame {
     titleKey: "presentation_title"
 
     trailing: [
-        AmountPill { bind: "money"; implicitWidth: 100 },
+        AmountPill { bind: "money" },
         AmountPill { bind: "followers"; kind: "followers" },
         AmountPill { bind: "research"; kind: "research" }
     ]
 
     RowLayout {
+        id: room
         anchors.fill: parent
         spacing: Theme.gap
 
@@ -30,12 +31,15 @@ StageFrame {
                 ColumnLayout {
                     anchors { fill: parent; margins: 8; leftMargin: 14; rightMargin: 14 }
 
-                    PresentedPoints { kind: "design"; key: "production_design" }
-                    PresentedPoints { kind: "technology"; key: "production_technology" }
+                    PresentedPoints { kind: "design"; key: "common_design" }
+                    PresentedPoints { kind: "technology"; key: "common_technology" }
                 }
             }
-            RowLayout {
-                spacing: Theme.gap
+            GridLayout {
+                // In a tall window the cards lie one above the other.
+                columns: room.height > 460 ? 1 : 2
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
 
                 Promotion {
                     bind: "offer"
@@ -43,7 +47,7 @@ StageFrame {
                     titleKey: "presentation_paid"
                     hintKey: "presentation_paid_hint"
 
-                    Amount { bind: "followers"; kind: "followers"; Layout.alignment: Qt.AlignHCenter }
+                    Amount { bind: "followers"; kind: "followers"; size: Theme.labelSize; Layout.alignment: Qt.AlignHCenter }
                     Button {
                         bind: "buy"
                         Layout.fillWidth: true

@@ -3,12 +3,15 @@ import QtQuick.Layouts
 import Corvane
 import "../controls"
 
-// A way to promote the device. Its children go below its picture, title and hint.
+// A way to promote the device. Its children go below its title and hint, and its picture above or beside them.
 Bound {
+    id: promotion
+
     default property alias content: column.data
     property alias sprite: picture.sprite
     property alias titleKey: title.key
     property alias hintKey: hint.key
+    readonly property bool wide: width > 300
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -16,14 +19,22 @@ Bound {
     Panel {
         anchors.fill: parent
 
+        Picture {
+            id: picture
+            x: Theme.margin
+            y: Theme.gap
+            width: promotion.wide ? column.x - 2 * x : column.width
+            height: promotion.wide ? parent.height - 2 * y : column.y - y - 4
+        }
         ColumnLayout {
             id: column
-            anchors { fill: parent; margins: 10 }
-            spacing: 5
+            x: parent.width - width - Theme.margin
+            y: promotion.wide ? (parent.height - height) / 2 : parent.height - height - Theme.margin
+            width: promotion.wide ? 190 : parent.width - 2 * Theme.margin
+            spacing: Theme.gap
 
-            Picture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true }
             Figure { id: title; Layout.fillWidth: true; align: Text.AlignHCenter }
-            Caption { id: hint; Layout.fillWidth: true; Layout.preferredHeight: 30; lines: 2; size: Theme.smallSize; align: Text.AlignHCenter }
+            Caption { id: hint; Layout.fillWidth: true; Layout.preferredHeight: 30; Layout.topMargin: -4; Layout.bottomMargin: -2; lines: 2; size: Theme.smallSize; align: Text.AlignHCenter }
         }
     }
 }

@@ -29,15 +29,15 @@ StageFrame {
         Panel {
             anchors.fill: parent
             radius: Theme.controlRadius
-            color: board.selected ? Theme.text : board.down ? Theme.raised : Theme.panel
+            color: board.selected ? Theme.accentDeep : board.down ? Theme.raised : Theme.panel
 
-            Icon { id: glyph; x: 10; anchors.verticalCenter: parent.verticalCenter; color: board.selected ? Theme.accentOnWhite : board.tint }
+            Icon { id: glyph; x: 10; anchors.verticalCenter: parent.verticalCenter; color: board.selected ? Theme.text : board.tint }
             Label {
                 id: caption
                 anchors { left: glyph.right; leftMargin: 7; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
                 lines: 2
                 weight: Font.DemiBold
-                color: board.selected ? Theme.background : Theme.secondary
+                color: board.selected ? Theme.text : Theme.secondary
             }
         }
     }
@@ -65,8 +65,8 @@ StageFrame {
                 rowSpacing: 6
                 columnSpacing: 6
 
-                Board { bind: "followers"; icon: Theme.kinds.followers.icon; tint: Theme.followers; key: "ranking_followers" }
-                Board { bind: "money"; icon: Theme.kinds.money.icon; tint: Theme.good; key: "ranking_money" }
+                Board { bind: "followers"; icon: Theme.kinds.followers.icon; tint: Theme.followers; key: "common_followers" }
+                Board { bind: "money"; icon: Theme.kinds.money.icon; tint: Theme.good; key: "common_money" }
                 Board { bind: "devices"; icon: "devices"; tint: Theme.research; key: "game_devices" }
                 Board { bind: "years"; icon: "hourglass_bottom"; tint: Theme.warning; key: "ranking_years" }
                 Board { bind: "smartphone"; icon: "smartphone"; key: "workshop_smartphone" }

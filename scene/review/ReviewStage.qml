@@ -5,6 +5,7 @@ import "../controls"
 
 Item {
     Backdrop {}
+    Flag { id: tutorial; bind: "/game/tutorial" }
 
     Item {
         anchors.centerIn: parent
@@ -84,8 +85,9 @@ Item {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                 height: 44
                 tone: Button.Primary
-                icon: "rocket_launch"
-                key: "review_start_sales"
+                // In the tutorial the mentor has a word to say before the sales start.
+                icon: tutorial.shown ? "arrow_forward" : "rocket_launch"
+                key: tutorial.shown ? "common_next" : "review_start_sales"
                 lines: 2
             }
         }

@@ -38,7 +38,7 @@ Bound {
         RowLayout {
             spacing: Theme.margin
 
-            Identity { subject: "player"; icon: "person"; titleKey: "savings_founder"; placeholderKey: "savings_player_name" }
+            Identity { subject: "player"; icon: "person"; titleKey: "common_founder"; placeholderKey: "savings_player_name" }
             Identity { subject: "company"; icon: "apartment"; titleKey: "game_company"; placeholderKey: "savings_company_name" }
         }
 

@@ -84,9 +84,9 @@ Bound {
                     anchors { fill: parent; margins: 6; leftMargin: 12; rightMargin: 12 }
                     spacing: 0
 
-                    Balance { key: "savings_money"; kind: "money" }
-                    Balance { key: "game_followers"; kind: "followers" }
-                    Balance { key: "savings_research"; kind: "research" }
+                    Balance { key: "common_money"; kind: "money" }
+                    Balance { key: "common_followers"; kind: "followers" }
+                    Balance { key: "common_research"; kind: "research" }
                 }
             }
 

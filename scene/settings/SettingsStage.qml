@@ -14,7 +14,7 @@ StageFrame {
         Layout.fillHeight: true
         Layout.preferredWidth: 100
 
-        Caption { id: heading; x: 14; y: 10; weight: Font.Bold }
+        Heading { id: heading; x: 14; y: 10; width: parent.width - 2 * x }
         ColumnLayout { id: column; anchors { fill: parent; margins: Theme.margin; topMargin: 32 } spacing: 6 }
     }
 
@@ -167,10 +167,10 @@ StageFrame {
             Link { bind: "classicLaptop"; key: "settings_model_classic" }
             Link { bind: "ultrabookLaptop"; key: "settings_model_thin" }
             Link { bind: "gamingLaptop"; key: "settings_model_gaming" }
-            Link { bind: "tv"; key: "settings_model_tv" }
-            Link { bind: "arGlasses"; key: "settings_model_ar" }
-            Link { bind: "standaloneVR"; key: "settings_model_standalone" }
-            Link { bind: "pcVR"; key: "settings_model_pc" }
+            Link { bind: "tv"; key: "workshop_television" }
+            Link { bind: "arGlasses"; key: "option_vr_glasses_key" }
+            Link { bind: "standaloneVR"; key: "option_vr_standalone_key" }
+            Link { bind: "pcVR"; key: "option_vr_pc_key" }
             Link { bind: "premiumMR"; key: "settings_model_mixed" }
         }
     }

@@ -22,8 +22,8 @@ StageFrame {
             anchors.fill: parent
             spacing: Theme.gap
 
-            AdvertOffer { bind: "adverts/money"; kind: "money"; sprite: "finances"; titleKey: "shop_money"; hintKey: "shop_money_hint" }
-            AdvertOffer { bind: "adverts/research"; kind: "research"; sprite: "research"; titleKey: "shop_research"; hintKey: "shop_research_hint" }
+            AdvertOffer { bind: "adverts/money"; kind: "money"; sprite: "finances"; titleKey: "common_money"; hintKey: "shop_money_hint" }
+            AdvertOffer { bind: "adverts/research"; kind: "research"; sprite: "research"; titleKey: "common_research"; hintKey: "shop_research_hint" }
 
             Bound {
                 bind: "links"

@@ -17,7 +17,7 @@ Bound {
         active: skill.named
         anchors { left: icon.right; leftMargin: 5; right: number.left }
         sourceComponent: Caption {
-            key: ({ research: "workers_research", design: "workers_design", technology: "workers_technology" })[skill.kind]
+            key: ({ research: "common_research", design: "common_design", technology: "common_technology" })[skill.kind]
         }
     }
     Figure { id: number; bind: "value"; anchors.right: parent.right; width: 28; height: 16; size: 13; align: Text.AlignRight }

@@ -23,9 +23,9 @@ Item {
                 spacing: 6
 
                 Picture { bind: "portrait"; when: founder.roomy; Layout.fillWidth: true; Layout.fillHeight: true }
-                Caption { key: "workers_founder"; Layout.fillWidth: true; weight: Font.DemiBold; color: Theme.followers }
+                Caption { key: "common_founder"; Layout.fillWidth: true; weight: Font.DemiBold; color: Theme.followers }
                 Person { Layout.fillWidth: true; Layout.fillHeight: !founder.roomy; showsPortrait: !founder.roomy }
-                Skills { named: true; Layout.fillWidth: true }
+                Skills { named: true; Layout.fillWidth: true; Layout.topMargin: founder.roomy ? 4 : 0; Layout.bottomMargin: Layout.topMargin; spacing: founder.roomy ? 6 : 3 }
                 Button { bind: "study"; Layout.fillWidth: true; tone: Button.Primary; icon: "school"; key: "workers_train" }
             }
         }

@@ -4,7 +4,7 @@ import "../controls"
 
 // The team, the search for candidates and the HR department.
 StageFrame {
-    titleKey: "workers_title"
+    titleKey: "company_workers"
 
     trailing: [
         TabBar {

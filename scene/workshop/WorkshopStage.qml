@@ -49,11 +49,5 @@ Item {
     Workshop { bind: "laptop"; file: "families/WorkshopLaptop.qml" }
     Workshop { bind: "vr"; file: "families/WorkshopVR.qml" }
 
-    Popup {
-        bind: "teamBusy"
-        sprite: "illustrations/production.svg"
-        titleKey: "workshop_team_busy"
-        messageKey: "workshop_team_busy_message"
-        buttons: PopupButton { bind: "close"; key: "common_ok"; tone: Button.Primary }
-    }
+    TeamBusyNotice {}
 }

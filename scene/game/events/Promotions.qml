@@ -10,8 +10,8 @@ BoundList {
     readonly property real cardHeight: 76
     readonly property var looks: ({
         team_promo: { icon: "trending_up", color: Theme.warning, key: "promo_team", figure: "+20%" },
-        enhance: { icon: Theme.kinds.research.icon, color: Theme.research, key: "shop_research" },
-        coin: { icon: Theme.kinds.money.icon, color: Theme.goodText, key: "shop_money" },
+        enhance: { icon: Theme.kinds.research.icon, color: Theme.research, key: "common_research" },
+        coin: { icon: Theme.kinds.money.icon, color: Theme.goodText, key: "common_money" },
         time_promo: { icon: "fast_forward", color: Theme.followers, key: "promo_time", figure: "×2" }
     })
 

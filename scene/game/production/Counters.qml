@@ -39,8 +39,8 @@ BoundList {
                     anchors { fill: parent; margins: 10; topMargin: 6; bottomMargin: 6 }
                     spacing: 0
 
-                    Counter { kind: "design"; key: "production_design" }
-                    Counter { kind: "technology"; key: "production_technology" }
+                    Counter { kind: "design"; key: "common_design" }
+                    Counter { kind: "technology"; key: "common_technology" }
                     Counter { kind: "bugs"; key: "production_bugs" }
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane
 import "../../controls"
+import "../../view3d"
 
 // Presents a finished device. It fills its parent, so place it where that is the whole screen.
 Bound {
@@ -45,7 +46,7 @@ Bound {
             }
 
             Glow { anchors.fill: parent }
-            Picture { bind: "picture"; anchors { fill: parent; margins: 4 } }
+            ModelPicture { bind: "model"; anchors { fill: parent; margins: 14 } }
             Confetti { anchors { fill: parent; margins: 10 } playing: release.shown }
         }
 
@@ -64,8 +65,8 @@ Bound {
             RowLayout {
                 spacing: Theme.gap
 
-                Price { key: "release_cost"; bind: "cost" }
-                Price { key: "release_price"; bind: "price"; color: Theme.goodText }
+                Price { key: "common_cost"; bind: "cost" }
+                Price { key: "common_price"; bind: "price"; color: Theme.goodText }
             }
 
             Bound {
@@ -77,8 +78,8 @@ Bound {
                 Flag { id: worse; bind: "backlog" }
                 Flag { id: mixed; bind: "mixed" }
 
-                ComparedPoints { kind: "design"; key: "production_design"; width: (parent.width - Theme.gap) / 2 }
-                ComparedPoints { kind: "technology"; key: "production_technology"; x: parent.width - width; width: (parent.width - Theme.gap) / 2 }
+                ComparedPoints { kind: "design"; key: "common_design"; width: (parent.width - Theme.gap) / 2 }
+                ComparedPoints { kind: "technology"; key: "common_technology"; x: parent.width - width; width: (parent.width - Theme.gap) / 2 }
 
                 RowLayout {
                     id: verdict

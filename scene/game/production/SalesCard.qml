@@ -30,7 +30,7 @@ Bound {
             x: 10
             y: 26
             width: parent.width - 20
-            height: 32
+            height: 29
 
             Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: Theme.raised }
 
@@ -58,6 +58,6 @@ Bound {
         }
 
         Icon { id: box; x: 10; anchors.verticalCenter: sold.verticalCenter; name: "shopping_cart"; size: 12; color: Theme.secondary }
-        Caption { id: sold; bind: "sold"; anchors { left: box.right; leftMargin: 4; right: chart.right } y: 61; size: Theme.smallSize }
+        Caption { id: sold; bind: "sold"; anchors { left: box.right; leftMargin: 4; right: chart.right } y: 59; size: Theme.smallSize }
     }
 }

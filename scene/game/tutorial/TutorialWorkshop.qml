@@ -17,7 +17,7 @@ Item {
         width: parent.width - 2 * Theme.margin - Theme.touch - 2
         height: Theme.touch
 
-        Title { key: "workshop_new_phone"; Layout.fillWidth: true }
+        Title { key: "workshop_smartphone"; Layout.fillWidth: true }
         Balances {}
     }
 
@@ -59,9 +59,9 @@ Item {
                 anchors { fill: parent; margins: 10 }
                 spacing: Theme.gap
 
-                Tile { key: "production_design"; kind: "design"; bind: "design" }
-                Tile { key: "production_technology"; kind: "technology"; bind: "technology" }
-                Tile { key: "workshop_cost"; bind: "cost" }
+                Tile { key: "common_design"; kind: "design"; bind: "design" }
+                Tile { key: "common_technology"; kind: "technology"; bind: "technology" }
+                Tile { key: "common_cost"; bind: "cost" }
             }
 
             ColumnLayout {
@@ -72,7 +72,7 @@ Item {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Tile { key: "workshop_price"; bind: "price" }
+                    Tile { key: "common_price"; bind: "price" }
                     Tile { key: "workshop_copies"; kind: "copies"; bind: "copies" }
                     Tile { key: "workshop_outlay"; bind: "outlay"; ink: Theme.warning }
                 }

@@ -58,12 +58,11 @@ CreationFrame {
     }
 
     overlays: [
-        Popup {
+        Notice {
             bind: "info"
             sprite: creation.sprite
             titleKey: "creation_help_title"
             messageKey: creation.helpKey
-            buttons: PopupButton { bind: "close"; key: "common_ok"; tone: Button.Primary }
         },
         Popup {
             bind: "warning"

@@ -4,9 +4,9 @@ FamilyWorkshop {
     titleKey: "workshop_television"
     sprite: "illustrations/television.svg"
     pages: [
-        { name: "design", icon: "palette", key: "family_design" },
-        { name: "screen", icon: "monitor", key: "family_screen" },
+        { name: "design", icon: "palette", key: "common_design" },
+        { name: "screen", icon: "monitor", key: "part_screen" },
         { name: "hardware", icon: "memory", key: "family_hardware" },
-        { name: "features", icon: "wifi", key: "family_features" }
+        { name: "features", icon: "wifi", key: "part_features" }
     ]
 }

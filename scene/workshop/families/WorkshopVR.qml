@@ -7,10 +7,10 @@ FamilyWorkshop {
     helpKey: "creation_help_vr"
     hasDraft: true
     pages: [
-        { name: "design", icon: "palette", key: "family_design" },
+        { name: "design", icon: "palette", key: "common_design" },
         { name: "hardware", icon: "memory", key: "family_hardware" },
-        { name: "screen", icon: "monitor", key: "family_screen" },
-        { name: "features", icon: "wifi", key: "family_features" }
+        { name: "screen", icon: "monitor", key: "part_screen" },
+        { name: "features", icon: "wifi", key: "part_features" }
     ]
 
     Page {

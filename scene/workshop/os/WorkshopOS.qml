@@ -48,7 +48,7 @@ Bound {
 
         tabs: [
             Tab { bind: "apps"; icon: "widgets"; key: "phone_apps" },
-            Tab { bind: "features"; icon: "extension"; key: "phone_features" },
+            Tab { bind: "features"; icon: "extension"; key: "part_features" },
             Tab { bind: "production"; icon: "code"; key: "workshop_tab_develop" }
         ]
 
@@ -71,7 +71,7 @@ Bound {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Readout { key: "workshop_money"; bind: "../money/amount" }
+                    Readout { key: "common_money"; bind: "../money/amount" }
                     Readout { key: "workshop_outlay"; bind: creation.phone + "shortCost"; ink: blocked.shown ? Theme.badText : Theme.text }
                 }
             }

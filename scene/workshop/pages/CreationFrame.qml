@@ -32,7 +32,7 @@ StageFrame {
                 anchors.centerIn: parent
                 spacing: 4
 
-                Caption { key: "workshop_cost"; height: cost.height }
+                Caption { key: "common_cost"; height: cost.height }
                 Figure { id: cost; bind: "cost"; width: Math.max(implicitWidth, 30); align: Text.AlignRight }
                 Figure { text: "$" }
             }

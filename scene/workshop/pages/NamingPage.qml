@@ -40,14 +40,16 @@ StageFrame {
             }
         }
 
-        Item {
+        Panel {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            color: "transparent"
+            border { width: 1; color: Theme.raised }
 
             CardList {
                 id: devices
                 bind: "devices"
-                anchors.fill: parent
+                anchors { fill: parent; margins: Theme.gap }
                 spacing: Theme.gap
                 delegate: DeviceCard {
                     required node
@@ -55,17 +57,11 @@ StageFrame {
                 }
             }
 
-            Panel {
-                visible: devices.count === 0
-                anchors.fill: parent
-                color: "transparent"
-                border { width: 1; color: Theme.raised }
-
-                EmptyState {
-                    sprite: "illustrations/empty.svg"
-                    titleKey: "workshop_no_models"
-                    messageKey: "workshop_no_models_message"
-                }
+            EmptyState {
+                when: devices.count === 0
+                sprite: "illustrations/empty.svg"
+                titleKey: "workshop_no_models"
+                messageKey: "workshop_no_models_message"
             }
         }
     }

@@ -41,8 +41,8 @@ Page {
             RowLayout {
                 spacing: Theme.gap
 
-                Readout { key: "workshop_cost"; bind: "cost" }
-                Readout { key: "workshop_price"; bind: "price"; ink: Theme.goodText }
+                Readout { key: "common_cost"; bind: "cost" }
+                Readout { key: "common_price"; bind: "price"; ink: Theme.goodText }
                 Readout { key: "workshop_outlay"; bind: "outlay"; ink: blocked.shown ? Theme.badText : Theme.text }
             }
         }

@@ -1,15 +1,11 @@
-import QtQuick
-import QtQuick.Layouts
 import Corvane
 import "../../controls"
 
-// The icon and caption of the enclosing `ParameterSection`, with a rule to the end of the line.
-RowLayout {
+// The icon and caption of the enclosing `ParameterSection`.
+Heading {
     height: 28
-    spacing: 6
+    icon: iconName.text
+    textBind: "caption"
 
-    BoundText { id: icon; bind: "icon"; when: false }
-    Icon { name: icon.text; size: 16; color: Theme.followers }
-    Label { bind: "caption"; size: 13; weight: Font.Bold; color: Theme.followers }
-    Rectangle { Layout.fillWidth: true; Layout.leftMargin: 4; height: 1; color: Theme.raised }
+    BoundText { id: iconName; bind: "icon"; when: false }
 }

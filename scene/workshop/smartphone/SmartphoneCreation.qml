@@ -10,10 +10,10 @@ CreationFrame {
     tabs: [
         Tab { bind: "layout"; icon: "smartphone"; key: "workshop_tab_layout" },
         Tab { bind: "cameras"; icon: "photo_camera"; key: "workshop_tab_cameras" },
-        Tab { bind: "design"; icon: "palette"; key: "workshop_tab_design" },
+        Tab { bind: "design"; icon: "palette"; key: "common_design" },
         Tab { bind: "os"; icon: "apps"; key: "workshop_tab_system" },
         Tab { bind: "others"; icon: "memory"; key: "workshop_tab_parts" },
-        Tab { bind: "packaging"; icon: "inventory_2"; key: "workshop_tab_box" },
+        Tab { bind: "packaging"; icon: "inventory_2"; key: "phone_box" },
         Tab { bind: "production"; icon: "factory"; key: "workshop_tab_produce" }
     ]
 
@@ -53,21 +53,20 @@ CreationFrame {
             visible: others.shown
             sprite: "illustrations/design.svg"
 
-            Gauge { bind: "others/processor/bar"; icon: "memory"; key: "phone_processor" }
-            Gauge { bind: "others/battery/bar"; icon: "battery_charging_full"; key: "phone_battery" }
-            Gauge { bind: "others/sound/bar"; icon: "volume_up"; key: "phone_sound" }
+            Gauge { bind: "others/processor/bar"; icon: "memory"; key: "part_processor" }
+            Gauge { bind: "others/battery/bar"; icon: "battery_charging_full"; key: "part_battery" }
+            Gauge { bind: "others/sound/bar"; icon: "volume_up"; key: "part_sound" }
             Gauge { bind: "others/extras/bar"; icon: "lightbulb"; key: "phone_extras" }
         },
         Showcase { visible: production.shown; sprite: "illustrations/production.svg" }
     ]
 
     overlays: [
-        Popup {
+        Notice {
             bind: "info"
             sprite: "illustrations/design.svg"
             titleKey: "workshop_help"
             messageKey: "workshop_help_message"
-            buttons: PopupButton { bind: "close"; key: "common_ok"; tone: Button.Primary }
         },
         Popup {
             bind: "warning"

@@ -7,7 +7,7 @@ Item {
         bind: "naming"
         anchors.fill: parent
 
-        NamingPage { titleKey: "workshop_new_phone"; sprite: "illustrations/smartphone.svg" }
+        NamingPage { titleKey: "workshop_smartphone"; sprite: "illustrations/smartphone.svg" }
     }
     Page { bind: "creation"; anchors.fill: parent; source: Qt.resolvedUrl("SmartphoneCreation.qml") }
 }

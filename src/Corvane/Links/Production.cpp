@@ -50,6 +50,7 @@ void ShowPhoneRelease(Corvane& game) {
     const logic::SmartphoneProduct* previous = released.empty() ? nullptr : released.back().get();
     ProductRelease& release = game.ui.game.release;
     release.ResetProductRelease();
+    release.model.UpdateModel(phone);
     release.ShowProduct(phone, previous, true);
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 using Categories = std::vector<FamilyCategory>;
 
-constexpr FamilyCaption Design{"design", "family_design", "brush"};
+constexpr FamilyCaption Design{"design", "common_design", "brush"};
 constexpr FamilyCaption Hardware{"hardware", "family_hardware", "memory"};
-constexpr FamilyCaption Screen{"screen", "family_screen", "monitor"};
-constexpr FamilyCaption Features{"features", "family_features", "wifi"};
+constexpr FamilyCaption Screen{"screen", "part_screen", "monitor"};
+constexpr FamilyCaption Features{"features", "part_features", "wifi"};
 
 // clang-format off
 const Categories Headphones{
@@ -27,7 +27,7 @@ const Categories Headphones{
         {"designMicro", "family_microphone", "headset_mic"},
         {"designZadnyayaKryshka", "family_back_cover", "album"},
         {"designCable", "family_wireless", "bluetooth_audio"}}},
-    {{"sound", "family_sound", "graphic_eq"}, {
+    {{"sound", "part_sound", "graphic_eq"}, {
         {"audioDriverType", "family_driver_magnet", "speaker"},
         {"audioDriverSize", "family_driver_size", "straighten"},
         {"audioFrequencyRange", "family_frequency_range", "graphic_eq"},
@@ -36,7 +36,7 @@ const Categories Headphones{
         {"audioSoundQuality", "family_sound_quality", "high_quality"},
         {"audioBass", "family_bass", "equalizer"},
         {"microphoneQuality", "family_microphone_quality", "mic"},
-        {"audioStereo", "family_channels", "surround_sound"},
+        {"audioStereo", "part_channels", "surround_sound"},
         {"audioNoiseCancellation", "family_noise_cancelling", "hearing_disabled"},
         {"microphoneNoiseCancellation", "family_clear_voice", "record_voice_over"}}},
     {{"technologies", "family_technologies", "memory"}, {
@@ -44,29 +44,29 @@ const Categories Headphones{
         {"wirelessCodec", "family_codec", "audiotrack"},
         {"wirelessRange", "family_range", "settings_input_antenna"},
         {"wirelessLatency", "family_latency", "timer"},
-        {"batteryCapacity", "family_battery", "battery_full"},
+        {"batteryCapacity", "part_battery", "battery_full"},
         {"energyEfficiency", "family_efficiency", "eco"},
         {"batteryFastCharge", "family_fast_charge", "bolt"},
-        {"batteryWirelessCharge", "family_wireless_charge", "battery_charging_full"}}},
+        {"batteryWirelessCharge", "part_wireless_charging", "battery_charging_full"}}},
 };
 
 const Categories SmartWatch{
     {Screen, {
-        {"screenTechnology", "family_panel", "watch"},
+        {"screenTechnology", "part_panel", "watch"},
         {"screenRefreshRate", "family_refresh_rate", "autorenew"},
         {"screenBrightness", "family_brightness", "brightness_high"},
         {"screenTouchResponse", "family_touch_response", "touch_app"},
         {"featureWaterResistance", "family_water_resistance", "water_drop"}}},
     {Hardware, {
-        {"processor", "family_processor", "memory"},
-        {"cores", "family_cores", "grid_view"},
+        {"processor", "part_processor", "memory"},
+        {"cores", "part_cores", "grid_view"},
         {"frequency", "family_frequency", "speed"},
-        {"batteryCapacity", "family_battery", "battery_full"},
+        {"batteryCapacity", "part_battery", "battery_full"},
         {"batteryType", "family_battery_type", "science"},
         {"batteryEnergySaving", "family_energy_saving", "eco"},
         {"featureFastCharge", "family_fast_charge", "bolt"},
-        {"featureWirelessCharge", "family_wireless_charge", "battery_charging_full"}}},
-    {{"health", "family_health", "favorite"}, {
+        {"featureWirelessCharge", "part_wireless_charging", "battery_charging_full"}}},
+    {{"health", "part_health", "favorite"}, {
         {"healthHeartRate", "family_heart_rate", "favorite"},
         {"healthStepTracking", "family_steps", "directions_walk"},
         {"healthSleepTracking", "family_sleep", "bedtime"},
@@ -89,22 +89,22 @@ const Categories SmartWatch{
 const Categories Television{
     {Design, {
         {"diagonal", "family_diagonal", "open_in_full"},
-        {"thickness", "family_thickness", "compress"},
+        {"thickness", "part_thickness", "compress"},
         {"standType", "family_stand", "desktop_windows"}}},
     {Screen, {
-        {"screenTechnology", "family_panel", "tv"},
-        {"screenResolution", "family_resolution", "hd"},
+        {"screenTechnology", "part_panel", "tv"},
+        {"screenResolution", "part_resolution", "hd"},
         {"refreshRate", "family_refresh_rate", "autorenew"},
         {"brightness", "family_brightness", "brightness_high"},
         {"hdr", "family_hdr", "hdr_on"},
         {"aiUpscaling", "family_upscaling", "auto_awesome"}}},
     {Hardware, {
-        {"processor", "family_processor", "memory"},
+        {"processor", "part_processor", "memory"},
         {"ram", "family_ram", "developer_board"},
         {"storage", "family_storage", "storage"},
         {"power", "family_speakers", "volume_up"},
-        {"channels", "family_channels", "surround_sound"},
-        {"dolbyAtmos", "family_spatial_audio", "graphic_eq"}}},
+        {"channels", "part_channels", "surround_sound"},
+        {"dolbyAtmos", "part_spatial_audio", "graphic_eq"}}},
     {Features, {
         {"wifiVersion", "family_wifi", "wifi"},
         {"bluetoothVersion", "family_bluetooth", "bluetooth"},
@@ -120,17 +120,17 @@ const Categories Laptop{
     {Design, {
         {"bodyType", "family_form_factor", "laptop"},
         {"diagonal", "family_diagonal", "open_in_full"},
-        {"caseColor", "family_case_colour", "palette"},
+        {"caseColor", "part_colour", "palette"},
         {"thickness", "family_bezel", "crop_free"},
-        {"logotype", "family_logo", "verified"},
-        {"screenTechnology", "family_panel", "monitor"},
-        {"screenResolution", "family_resolution", "hd"},
+        {"logotype", "part_logo", "verified"},
+        {"screenTechnology", "part_panel", "monitor"},
+        {"screenResolution", "part_resolution", "hd"},
         {"refreshRate", "family_refresh_rate", "autorenew"},
         {"brightness", "family_brightness", "brightness_high"},
         {"touchscreen", "family_touchscreen", "touch_app"}}},
     {Hardware, {
-        {"processor", "family_processor", "memory"},
-        {"cores", "family_cores", "grid_view"},
+        {"processor", "part_processor", "memory"},
+        {"cores", "part_cores", "grid_view"},
         {"frequency", "family_frequency", "speed"},
         {"graphicsCard", "family_graphics", "view_in_ar"},
         {"vram", "family_video_memory", "video_settings"},
@@ -142,7 +142,7 @@ const Categories Laptop{
         {"coolingSystem", "family_cooling", "ac_unit"},
         {"coolingFans", "family_fans", "air"},
         {"heatPipes", "family_heat_pipes", "waves"},
-        {"batteryCapacity", "family_battery", "battery_full"},
+        {"batteryCapacity", "part_battery", "battery_full"},
         {"energySaving", "family_energy_saving", "eco"},
         {"fastCharge", "family_fast_charge", "bolt"}}},
     {Features, {
@@ -153,33 +153,33 @@ const Categories Laptop{
         {"usbPorts", "family_usb_ports", "usb"},
         {"thunderbolt", "family_fast_port", "cable"},
         {"webcam", "family_webcam", "videocam"},
-        {"fingerprint", "family_fingerprint", "fingerprint"},
-        {"faceRecognition", "family_face_unlock", "face"}}},
+        {"fingerprint", "part_fingerprint", "fingerprint"},
+        {"faceRecognition", "part_face_unlock", "face"}}},
 };
 
 const Categories VR{
     {Design, {
         {"bodyType", "family_form_factor", "vrpano"},
-        {"caseColor", "family_case_colour", "palette"},
+        {"caseColor", "part_colour", "palette"},
         {"strap", "family_strap", "headphones"},
         {"faceCushion", "family_face_cushion", "masks"},
         {"controllers", "family_controllers", "sports_esports"},
-        {"logotype", "family_logo", "verified"},
+        {"logotype", "part_logo", "verified"},
         {"chargingDock", "family_charging_dock", "dock"},
         {"carryCase", "family_carry_case", "work"}}},
     {Hardware, {
-        {"processor", "family_processor", "memory"},
+        {"processor", "part_processor", "memory"},
         {"gpu", "family_graphics", "view_in_ar"},
         {"ram", "family_ram", "developer_board"},
         {"memoryBandwidth", "family_memory_speed", "fast_forward"},
         {"storage", "family_storage", "storage"},
         {"storageSpeed", "family_storage_speed", "speed"},
-        {"batteryCapacity", "family_battery", "battery_full"},
+        {"batteryCapacity", "part_battery", "battery_full"},
         {"energySaving", "family_energy_saving", "eco"},
         {"coolingSystem", "family_cooling", "ac_unit"}}},
     {{"optics", "family_optics", "visibility"}, {
-        {"screenTechnology", "family_panel", "monitor"},
-        {"screenResolution", "family_resolution", "hd"},
+        {"screenTechnology", "part_panel", "monitor"},
+        {"screenResolution", "part_resolution", "hd"},
         {"refreshRate", "family_refresh_rate", "autorenew"},
         {"brightness", "family_brightness", "brightness_high"},
         {"fieldOfView", "family_field_of_view", "panorama_wide_angle"},
@@ -196,17 +196,17 @@ const Categories VR{
         {"eyeTracking", "family_eye_tracking", "visibility"},
         {"faceTracking", "family_face_tracking", "face"},
         {"passthrough", "family_passthrough", "flip_camera_android"},
-        {"spatialAudio", "family_spatial_audio", "surround_sound"},
+        {"spatialAudio", "part_spatial_audio", "surround_sound"},
         {"wirelessPC", "family_wireless_pc", "cast"},
         {"ownOS", "family_built_in_os", "apps"},
-        {"appStore", "family_app_store", "storefront"},
+        {"appStore", "part_app_store", "storefront"},
         {"cloudGaming", "family_cloud_gaming", "cloud"}}},
 };
 // clang-format on
 
 constexpr FamilyCaption SmartWatchParts[] = {
     {"strap", "family_strap", "watch"},
-    {"case", "family_case", "trip_origin"},
+    {"case", "part_case", "trip_origin"},
     {"buttons", "family_buttons", "radio_button_checked"},
     {"connectors", "family_connectors", "link"},
     {"sideProtection", "family_side_guards", "shield"},
@@ -226,9 +226,9 @@ constexpr FamilyPaint Paints[] = {
     {"option_case_blue_key", Color::Rgb(48, 108, 226)},
     {"option_case_red_key", Color::Rgb(214, 36, 50)},
     {"family_green", Color::Rgb(16, 156, 116)},
-    {"family_orange", Color::Rgb(240, 122, 36)},
-    {"family_purple", Color::Rgb(138, 82, 220)},
-    {"family_gold", Color::Rgb(222, 178, 110)},
+    {"part_orange", Color::Rgb(240, 122, 36)},
+    {"part_purple", Color::Rgb(138, 82, 220)},
+    {"part_gold", Color::Rgb(222, 178, 110)},
 };
 
 } // namespace

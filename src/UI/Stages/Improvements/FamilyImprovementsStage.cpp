@@ -83,9 +83,8 @@ FamilyImprovementsStage<Family>::FamilyImprovementsStage() {
         AddCategory(category);
     // A television's few colours fill its design page.
     if constexpr (logic::Painted<Family>)
-        AddColors(Family::Id == data::Family::Television
-                      ? *categories.front()
-                      : AddPage("colors", "improvements_colors", "palette"));
+        AddColors(Family::Id == data::Family::Television ? *categories.front()
+                                                         : AddPage("colors", "part_colours", "palette"));
 }
 
 template <class Family>

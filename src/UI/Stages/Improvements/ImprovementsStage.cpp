@@ -11,7 +11,7 @@ public:
 
     void Refresh() {
         progress_.Set(branch.Progress());
-        percent_.Set(std::to_string(FloorToInt(progress_.Value() * 100)) + " %");
+        percent_.Set(std::to_string(FloorToInt(progress_.Value() * 100)) + "%");
         affordable_.Show(branch.AffordableRows());
     }
 
@@ -31,12 +31,12 @@ ImprovementsStage::ImprovementsStage()
       Laptop(AddHidden<LaptopImprovementsStage>("laptop")), VR(AddHidden<VRImprovementsStage>("vr")),
       SmartphoneImprovementsLayout(AddPhonePage("layout", "workshop_tab_layout", "smartphone")),
       SmartphoneImprovementsCameras(AddPhonePage("cameras", "workshop_tab_cameras", "photo_camera")),
-      SmartphoneImprovementsDesign(AddPhonePage("design", "workshop_tab_design", "palette")),
+      SmartphoneImprovementsDesign(AddPhonePage("design", "common_design", "palette")),
       SmartphoneImprovementsOS(
           Smartphone.AddPage<SmartphoneImprovementsOSPage>("os", "workshop_tab_system", "apps")),
       SmartphoneImprovementsOthers(AddPhonePage("others", "workshop_tab_parts", "memory")),
-      SmartphoneImprovementsPackage(AddPhonePage("packaging", "workshop_tab_box", "inventory_2")),
-      SmartphoneImprovementsOSParameters(AddPhonePage("ownOS", "phone_own_os", "widgets")) {
+      SmartphoneImprovementsPackage(AddPhonePage("packaging", "phone_box", "inventory_2")),
+      SmartphoneImprovementsOSParameters(AddPhonePage("ownOS", "part_own_os", "widgets")) {
     AddEntry(Smartphone, "workshop_smartphone");
     AddEntry(Headphones, "workshop_headphones");
     AddEntry(SmartWatch, "workshop_smart_watch");

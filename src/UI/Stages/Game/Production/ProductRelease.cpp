@@ -9,10 +9,6 @@ namespace corvane::ui {
 
 namespace {
 
-Sprite Illustration(std::string_view familyKey) {
-    return "illustrations/" + std::string(familyKey) + ".svg";
-}
-
 void RunOnce(ProductRelease::Action& stored) {
     if (const auto action = std::exchange(stored, nullptr))
         action();
@@ -21,7 +17,6 @@ void RunOnce(ProductRelease::Action& stored) {
 } // namespace
 
 ProductRelease::ProductRelease() {
-    ResetProductRelease();
     reviews.Clicked.Add(*this, &ProductRelease::ShowReviews);
 }
 
@@ -44,11 +39,10 @@ void ProductRelease::ShowSalesInfo(float currentDesign, float earlyDesign, float
         ShowSalesInfoEvent();
 }
 
-void ProductRelease::BeginFamilyRelease(std::string_view familyKey, Action showReviews, Action startSales) {
+void ProductRelease::BeginFamilyRelease(Action showReviews, Action startSales) {
     customProductRelease_ = true;
     customProductReviews_ = std::move(showReviews);
     customProductStartSales_ = std::move(startSales);
-    picture.Set(Illustration(familyKey));
 }
 
 void ProductRelease::ShowProduct(logic::ProductBase& product, const logic::ProductBase* previous,
@@ -87,7 +81,6 @@ void ProductRelease::CompleteProductRelease() {
 void ProductRelease::ResetProductRelease() {
     customProductRelease_ = false;
     customProductReviews_ = customProductStartSales_ = nullptr;
-    picture.Set(Illustration("smartphone"));
 }
 
 } // namespace corvane::ui

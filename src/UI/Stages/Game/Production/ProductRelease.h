@@ -1,6 +1,7 @@
 // The release window of a finished device, and the road from it through the reviews to the start of sales.
 #pragma once
 
+#include "UI/Stages/Devices/CardModel.h"
 #include "UI/Stages/Game/Production/StartSalesWindowProperties.h"
 #include "UI/Widgets/Warning.h"
 
@@ -30,7 +31,8 @@ public:
     template <class Family>
     void ShowFamilyRelease(typename Family::Product& product, const typename Family::Product* previous,
                            Action showReviews, Action startSales) {
-        BeginFamilyRelease(Family::Key, std::move(showReviews), std::move(startSales));
+        BeginFamilyRelease(std::move(showReviews), std::move(startSales));
+        model.UpdateModel(product);
         ShowProduct(product, previous, !std::exchange(product.releaseInfoShown, true));
     }
 
@@ -42,7 +44,7 @@ public:
     /// Back to the smartphone's road.
     void ResetProductRelease();
 
-    Image& picture = Add<Image>("picture");
+    CardModel& model = Add<CardModel>("model");
     Text& textProductName = Add<Text>("name");
     Text& textProductionCost = Add<Text>("cost");
     Text& textSellingPrice = Add<Text>("price");
@@ -62,7 +64,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void BeginFamilyRelease(std::string_view familyKey, Action showReviews, Action startSales);
+    void BeginFamilyRelease(Action showReviews, Action startSales);
 
     bool customProductRelease_ = false;
     Action customProductReviews_;

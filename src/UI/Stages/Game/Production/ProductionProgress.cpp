@@ -16,12 +16,17 @@ constexpr float ScaleSeconds = 0.2f;
 } // namespace
 
 ProductionProgress::ProductionProgress() {
+    LocalizationManager::OnLanguageChange.Add(*this, [this] {
+        if (namesContract_)
+            DoLocalizedText();
+    });
     SetActive(false);
     SetScale(0);
 }
 
 void ProductionProgress::ShowUp(const std::string& name) {
     Log::Info("[UI][PROGRESS] ShowUp name=" + name);
+    namesContract_ = false;
     productName.Set(name);
     SetupProductPercent(0);
     SetActive(true);
@@ -39,6 +44,7 @@ void ProductionProgress::HideDown() {
 }
 
 void ProductionProgress::DoLocalizedText() {
+    namesContract_ = true;
     productName.Set(Translate("production_contract"));
 }
 

@@ -14,7 +14,7 @@ public:
     /// `fraction` runs from 0 to 1.
     void SetupProductPercent(float fraction);
     void HideDown();
-    /// Calls the project "Contract:" in the selected language.
+    /// Calls the project "Contract:" in the selected language, and in any that is chosen later.
     void DoLocalizedText();
 
     Text& productName = Add<Text>("name");
@@ -26,6 +26,7 @@ private:
     Routine ScaleRoutine(float scale);
 
     RoutineHandle scaling_;
+    bool namesContract_ = false;
 };
 
 } // namespace corvane::ui

@@ -15,21 +15,21 @@ struct Heading {
 };
 
 constexpr Heading Activity{"activity", "creation_activity", "directions_run"};
-constexpr Heading Battery{"battery", "family_battery", "battery_charging_full"};
-constexpr Heading Case{"case", "family_case", "category"};
-constexpr Heading Colors{"colors", "creation_colours", "palette"};
+constexpr Heading Battery{"battery", "part_battery", "battery_charging_full"};
+constexpr Heading Case{"case", "part_case", "category"};
+constexpr Heading Colors{"colors", "part_colours", "palette"};
 constexpr Heading Connection{"connection", "family_connectivity", "wifi"};
 constexpr Heading Cups{"cups", "creation_cups", "hearing"};
-constexpr Heading Features{"features", "family_features", "auto_awesome"};
+constexpr Heading Features{"features", "part_features", "auto_awesome"};
 constexpr Heading Graphics{"graphics", "creation_graphics", "videogame_asset"};
 constexpr Heading Hardware{"hardware", "family_hardware", "memory"};
 constexpr Heading Headband{"headband", "family_headband", "headphones"};
 constexpr Heading Kit{"kit", "creation_kit", "inventory_2"};
 constexpr Heading Optics{"optics", "family_optics", "visibility"};
 constexpr Heading Power{"power", "family_power", "battery_charging_full"};
-constexpr Heading Screen{"screen", "family_screen", "tv"};
+constexpr Heading Screen{"screen", "part_screen", "tv"};
 constexpr Heading Sensors{"sensors", "family_sensors", "sensors"};
-constexpr Heading Sound{"sound", "family_sound", "volume_up"};
+constexpr Heading Sound{"sound", "part_sound", "volume_up"};
 constexpr Heading Speakers{"speakers", "family_speakers", "speaker"};
 
 struct Placement {
@@ -122,7 +122,7 @@ bool IsRowOfOptions(const data::Parameter& parameter) {
 template <class Family>
 ParameterInfo RowOf(std::string_view name) {
     if (name == OwnOSRow)
-        return {name, "creation_own_os", "apps"};
+        return {name, "part_own_os", "apps"};
     const FamilyCaption& caption = CaptionOf(Family::Id, name);
     ParameterInfo row{.name = name, .caption = caption.key, .icon = caption.icon, .openedInOrder = true};
     if (IsRowOfOptions(Family::Parameters::Names()[name]))

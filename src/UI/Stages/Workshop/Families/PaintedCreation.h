@@ -29,7 +29,7 @@ using SmartWatchCreation = PaintedCreation<logic::SmartWatchFamily>;
 
 class TelevisionCreation : public PaintedCreation<logic::TelevisionFamily> {
 public:
-    Readout& quality = readouts.Add<Readout>("quality", "creation_quality");
+    Readout& quality = readouts.Add<Readout>("quality", "part_picture_quality");
     Readout& gamingPerformance = readouts.Add<Readout>("gaming", "creation_gaming");
 
 protected:

@@ -23,26 +23,26 @@ const ParameterInfo* Find(const SectionInfo& section, std::string_view name) {
 const std::vector<SectionInfo>& Sections() {
     // clang-format off
     static const std::vector<SectionInfo> sections{
-        {"layout", "case", "phone_case", "smartphone", {
+        {"layout", "case", "part_case", "smartphone", {
             {"layoutCaseWidth", "phone_width", "swap_horiz"},
             {"layoutCaseHeight", "phone_height", "height"},
             {"layoutCaseAngles", "phone_corners", "rounded_corner"},
-            {"layoutCaseThickness", "phone_thickness", "layers"},
+            {"layoutCaseThickness", "part_thickness", "layers"},
             {"layoutCaseCenterButton", "phone_home_button", "radio_button_checked"},
             {"layoutCaseSpeaker", "phone_speaker", "hearing"},
             {"layoutCaseBlocking", "phone_power_button", "power_settings_new"},
             {"layoutCaseSoundButtons", "phone_volume_buttons", "volume_down"},
             {"layoutCaseRoundings", "phone_edges", "crop_square"}}},
-        {"layout", "screen", "phone_screen", "stay_current_portrait", {
+        {"layout", "screen", "part_screen", "stay_current_portrait", {
             {"layoutScreenWidth", "phone_width", "swap_horiz"},
             {"layoutScreenHeight", "phone_height", "height"},
             {"layoutScreenAngles", "phone_corners", "rounded_corner"},
-            {"layoutScreenTouchID", "phone_fingerprint", "fingerprint"},
-            {"layoutScreenFaceID", "phone_face_unlock", "face"},
+            {"layoutScreenTouchID", "part_fingerprint", "fingerprint"},
+            {"layoutScreenFaceID", "part_face_unlock", "face"},
             {"layoutScreenIslands", "phone_borderless", "fullscreen"},
-            {"layoutScreenTechnology", "phone_panel", "gradient",
+            {"layoutScreenTechnology", "part_panel", "gradient",
              {"OLED", "AMOLED", "AMOLED+", "HiDPI", "IPS", "QLED"}},
-            {"layoutScreenResolution", "phone_resolution", "hd", {"HD", "FHD", "2k", "4k", "8k", "10k"}}}},
+            {"layoutScreenResolution", "part_resolution", "hd", {"HD", "FHD", "2k", "4k", "8k", "10k"}}}},
 
         {"cameras", "primary", "phone_main_camera", "photo_camera", {
             {"camerasPrimaryCount", "phone_lenses", "camera"},
@@ -64,34 +64,34 @@ const std::vector<SectionInfo>& Sections() {
 
         {"design", "decoration", "phone_finish", "auto_awesome", {
             {"designDecorationMarking", "phone_marking", "text_fields"},
-            {"designDecorationLogotype", "phone_logo", "stars"},
+            {"designDecorationLogotype", "part_logo", "stars"},
             {"designDecorationStrokes", "phone_stripes", "drag_handle"},
             {"designMaterial", "phone_material", "texture",
              {"phone_plastic", "phone_metal", "phone_glass", "phone_ceramic", "phone_carbon", "phone_titanium"}}}},
-        {"design", "colors", "phone_color", "palette", {
-            Swatch("designColorBlack", "phone_black", 0x17181C),
-            Swatch("designColorWhite", "phone_white", 0xF2F3F5),
-            Swatch("designColorBlue", "phone_blue", 0x2F6BDB),
-            Swatch("designColorRed", "phone_red", 0xD62F35),
+        {"design", "colors", "part_colour", "palette", {
+            Swatch("designColorBlack", "option_case_black_key", 0x17181C),
+            Swatch("designColorWhite", "option_case_white_key", 0xF2F3F5),
+            Swatch("designColorBlue", "option_case_blue_key", 0x2F6BDB),
+            Swatch("designColorRed", "option_case_red_key", 0xD62F35),
             Swatch("designColorYellow", "phone_yellow", 0xF7D030),
-            Swatch("designColorPurple", "phone_purple", 0x8650D6),
-            Swatch("designColorSilver", "phone_silver", 0xB4BAC4),
-            Swatch("designColorGold", "phone_gold", 0xD2A650),
+            Swatch("designColorPurple", "part_purple", 0x8650D6),
+            Swatch("designColorSilver", "option_case_silver_key", 0xB4BAC4),
+            Swatch("designColorGold", "part_gold", 0xD2A650),
             Swatch("designColorEmerald", "phone_emerald", 0x14996B)}},
 
         {"os", "system", "phone_operating_system", "apps", {
             {"opSystemType", "phone_operating_system", "apps",
-             {"NeoOS", "Evolution", "Omega", "Sphere", "Infinity", "Aurora", "Titan", "phone_own_os"}}}},
+             {"NeoOS", "Evolution", "Omega", "Sphere", "Infinity", "Aurora", "Titan", "part_own_os"}}}},
         {"os", "apps", "phone_apps", "widgets", {
             {"opSystemDesign", "phone_interface", "dashboard"},
-            {"opSystemAppsPlay", "phone_app_store", "shop"},
+            {"opSystemAppsPlay", "part_app_store", "shop"},
             {"opSystemNotification", "phone_alerts", "notifications"},
             {"opSystemSpotFind", "phone_search", "search"},
             {"opSystemFaceCon", "phone_video_calls", "videocam"},
             {"opSystemVincePlus", "phone_assistant", "mic"},
             {"opSystemSkyVault", "phone_cloud", "cloud"},
-            {"opSystemWellness", "phone_health", "favorite"}}},
-        {"os", "features", "phone_features", "extension", {
+            {"opSystemWellness", "part_health", "favorite"}}},
+        {"os", "features", "part_features", "extension", {
             {"opSystemFileCox", "phone_files", "folder"},
             {"opSystemFlexiMap", "phone_maps", "map"},
             {"opSystemFlowShare", "phone_sharing", "share"},
@@ -105,25 +105,25 @@ const std::vector<SectionInfo>& Sections() {
             {"opSystemCarPlay", "phone_car_mode", "directions_car"},
             {"opSystemEncryption", "phone_encryption", "enhanced_encryption"}}},
 
-        {"others", "processor", "phone_processor", "memory", {
+        {"others", "processor", "part_processor", "memory", {
             {"othersProcessorType", "phone_chip", "memory"},
             {"othersProcessorBatch", "phone_process", "biotech"},
-            {"othersProcessorKernelCount", "phone_cores", "grid_view"},
+            {"othersProcessorKernelCount", "part_cores", "grid_view"},
             {"othersProcessorRate", "phone_frequency", "speed"}}},
-        {"others", "battery", "phone_battery", "battery_charging_full", {
+        {"others", "battery", "part_battery", "battery_charging_full", {
             {"othersBatteryVolume", "phone_capacity", "battery_full"},
             {"othersBatteryType", "phone_type", "science"},
             {"othersBatterySavingEnergy", "phone_power_saving", "eco"},
             {"othersBatteryExtreme", "phone_extreme_saving", "battery_saver"}}},
-        {"others", "sound", "phone_sound", "volume_up", {
+        {"others", "sound", "part_sound", "volume_up", {
             {"othersSoundsVolume", "phone_loudness", "volume_up"},
             {"othersSoundsQuality", "phone_quality", "graphic_eq"},
-            {"othersSoundsStereo", "phone_channels", "speaker_group"},
+            {"othersSoundsStereo", "part_channels", "speaker_group"},
             {"othersSoundsAmplifier", "phone_amplifier", "equalizer"},
             {"othersSoundsSocket", "phone_audio_jack", "headset"},
             {"othersSoundsVoLte", "phone_hd_calls", "phone_in_talk"},
             {"othersSoundsVibrations", "phone_vibration", "vibration"},
-            {"othersSoundsSurround", "phone_spatial_audio", "surround_sound"}}},
+            {"othersSoundsSurround", "part_spatial_audio", "surround_sound"}}},
         {"others", "extras", "phone_extras", "lightbulb", {
             {"othersOwnDevsDurability", "phone_durability", "shield"},
             {"othersOwnDevsESim", "eSIM", "sim_card"},
@@ -135,7 +135,7 @@ const std::vector<SectionInfo>& Sections() {
             {"othersOwnDevsSonogram", "phone_sonar", "radar"},
             {"othersOwnDevsAR", "phone_augmented_reality", "view_in_ar"},
             {"othersOwnDevs3DTouch", "phone_pressure_touch", "touch_app"},
-            {"othersOwnDevsWireless", "phone_wireless_charging", "charging_station"},
+            {"othersOwnDevsWireless", "part_wireless_charging", "charging_station"},
             {"othersOwnDevs7GInternet", "7G", "cell_tower"}}},
 
         {"packaging", "charger", "phone_charger", "power", {
@@ -145,14 +145,14 @@ const std::vector<SectionInfo>& Sections() {
         {"packaging", "box", "phone_box", "inventory_2", {
             {"packageContainerWidth", "phone_width", "swap_horiz"},
             {"packageContainerHeight", "phone_height", "height"},
-            {"packageContainerThickness", "phone_thickness", "layers"},
+            {"packageContainerThickness", "part_thickness", "layers"},
             {"packageStyle", "phone_style", "style", {"phone_budget", "phone_ordinary", "phone_premium"}},
-            {"packageMaterial", "phone_material", "texture", {"phone_plastic", "phone_paper", "phone_leather"}}}},
-        {"packaging", "colors", "phone_color", "palette", {
-            Swatch("packageColorBlack", "phone_black", 0x17181C),
-            Swatch("packageColorWhite", "phone_white", 0xF2F3F5),
-            Swatch("packageColorPurple", "phone_purple", 0x8650D6),
-            Swatch("packageColorOrange", "phone_orange", 0xF2842B),
+            {"packageMaterial", "phone_material", "texture", {"phone_plastic", "phone_paper", "option_vr_leather_key"}}}},
+        {"packaging", "colors", "part_colour", "palette", {
+            Swatch("packageColorBlack", "option_case_black_key", 0x17181C),
+            Swatch("packageColorWhite", "option_case_white_key", 0xF2F3F5),
+            Swatch("packageColorPurple", "part_purple", 0x8650D6),
+            Swatch("packageColorOrange", "part_orange", 0xF2842B),
             Swatch("packageColorEmerald", "phone_emerald", 0x14996B),
             Swatch("packageColorChrome", "phone_chrome", 0xC3CAD6)}}};
     // clang-format on
