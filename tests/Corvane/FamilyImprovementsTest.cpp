@@ -44,7 +44,7 @@ TEST_F(FamilyImprovements, TheRowsOpenEveryLevelAndColourOfEveryFamily) {
                                 .IsOpen(painted.part, Family::Palette::ColorCount - 1));
         }
         Tap("improvements/back");
-        EXPECT_EQ(TextAt("improvements/menu/" + stage.Name() + "/percent"), "100 %");
+        EXPECT_EQ(TextAt("improvements/menu/" + stage.Name() + "/percent"), "100%");
     });
     EXPECT_FLOAT_EQ(Game().ui.improvements.Television.qualityBar.NormalizedValue(), 1);
 }

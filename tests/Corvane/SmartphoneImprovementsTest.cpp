@@ -211,7 +211,7 @@ TEST_F(SmartphoneImprovements, EveryRowCanBeBoughtOutAndThatPhoneBuilt) {
         rows += page->Rows().size();
     EXPECT_EQ(rows, 134u);
     Tap("improvements/back");
-    EXPECT_EQ(TextAt("improvements/menu/smartphone/percent"), "100 %");
+    EXPECT_EQ(TextAt("improvements/menu/smartphone/percent"), "100%");
 
     OpenWorkshop("layout");
     const auto& levels = Game().logic.workshop.smartphonePrototype.properties;
