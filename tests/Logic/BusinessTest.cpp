@@ -77,7 +77,7 @@ TEST(Contracts, EndAtTheirExecutionTimeOrTheirDeadline) {
         ContractDay::Outcome outcome;
     } cases[]{{"just in time", 100, 52, 0, 52, Fulfilled},
               {"a day late", 100, 51, 0, 51, Failed},
-              {"bugs of an earlier run", 100, 90, 500, 52, Failed},
+              {"more bugs than there is time for", 100, 90, 500, 90, Failed},
               {"less than a day's work", 9000, 30, -1, 1, Fulfilled},
               {"no skill", 0, 30, 0, 30, Failed}};
     for (const auto& row : cases) {
@@ -87,6 +87,20 @@ TEST(Contracts, EndAtTheirExecutionTimeOrTheirDeadline) {
             day = work.WorkDay(row.skill, row.skill);
         EXPECT_EQ(work.pastDays, row.days) << row.name;
         EXPECT_EQ(day.outcome, row.outcome) << row.name;
+    }
+}
+
+TEST(Contracts, ATeamThatOutrunsItsBugsStaysOnUntilTheyAreFixed) {
+    test::TestWorld world;
+    // One, two and three days of work, which bring 5, 7 and 9 bugs.
+    for (const float skill : {6000.f, 2500.f, 1600.f}) {
+        ContractWork work = Accepted(30);
+        ContractDay day;
+        while (day.outcome == Running)
+            day = work.WorkDay(skill, skill);
+        EXPECT_EQ(day.outcome, Fulfilled) << skill;
+        EXPECT_EQ(day.bugs, 0) << skill;
+        EXPECT_LE(work.pastDays, 6) << skill;
     }
 }
 

@@ -96,9 +96,11 @@ void ContractWork::Begin() {
 
 ContractDay::Outcome ContractWork::Judge() const {
     using enum ContractDay::Outcome;
-    if (float(pastDays) < std::min(contractAccept.Duration, executionTime))
-        return Running;
-    return executionTime > contractAccept.Duration || contractAccept.BugsPoints >= 1 ? Failed : Fulfilled;
+    // Bugs are fixed no faster by a stronger team, so one that is done early stays on for them.
+    if (float(pastDays) >= executionTime && contractAccept.BugsPoints <= 0 &&
+        executionTime <= contractAccept.Duration)
+        return Fulfilled;
+    return float(pastDays) < contractAccept.Duration ? Running : Failed;
 }
 
 } // namespace corvane::logic
