@@ -7,6 +7,8 @@
 #include "Logic/Dynamic/NewCompany.h"
 #include "Logic/Dynamic/Products/FamilyLifecycle.h"
 #include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/DailyRewards.h"
+#include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Savings/SavingsStage.h"
 
 namespace corvane {
@@ -95,6 +97,7 @@ void Corvane::LogOutProfile() {
     logic.gameTime.StopTime();
     // The scene lasts to the end of the frame, which is long enough for an answer to arrive.
     autoRegistration.StopAllCoroutines();
+    ui.game.dailyRewards.AbandonClaim();
     ReloadScene();
 }
 

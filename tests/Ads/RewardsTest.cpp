@@ -150,8 +150,8 @@ TEST_F(Rewards, ADoubleTapClaimsOnceAndTheDevicesClockCountsForNothing) {
     OpenDailyAt(noon);
     Tap("game/daily/panel/days/1");
     Tap("game/daily/panel/days/1");
-    TellTime(noon);
-    TellTime(noon);
+    while (http->Waiting() > 0)
+        TellTime(noon);
     EXPECT_EQ(Company().moneyPoints, money + 2'000'000);
 
     system->now += 10 * 86'400;
@@ -166,6 +166,23 @@ TEST_F(Rewards, ADoubleTapClaimsOnceAndTheDevicesClockCountsForNothing) {
     TellTime("Wed, 03 Mar 2027 12:00:00 GMT");
     EXPECT_EQ(Company().enhancePoints, 0);
     EXPECT_TRUE(Shown("game/daily/panel/days/1/current"));
+}
+
+TEST_F(Rewards, AClaimAnsweredInTheFrameOfALogOutCanBeMadeAgain) {
+    const std::int64_t money = Company().moneyPoints;
+    OpenDailyAt(noon);
+    Tap("game/daily/panel/days/1");
+    http->Answer({.headers = {{"date", noon}}});
+    Game().LogOutProfile();
+    Advance(1);
+
+    Continue();
+    OpenDailyAt(noon);
+    Tap("game/daily/panel/days/1");
+    TellTime(noon);
+    Restart();
+    Continue();
+    EXPECT_EQ(Company().moneyPoints, money + 2'000'000);
 }
 
 TEST_F(Rewards, OnceActivatedThePanelOpensByItselfButOnlyForACompany) {

@@ -50,7 +50,7 @@ DailyRewards::DailyRewards() {
     Node& days = rootPanel_.Add<Node>("days");
     for (int day = 0; day < DailyStreak::Days; ++day) {
         days_.push_back(&days.Add<DailyRewardDay>(std::to_string(day + 1), day));
-        days_.back()->Clicked += [this, day] { Routines::StartRoutine(ClaimRewardWithServerTime(day)); };
+        days_.back()->Clicked += [this, day] { StartClaim(day); };
     }
     rewardIcon_.Clicked.Add(*this, &DailyRewards::OpenReward);
     rootPanel_.Add<Button>("close").Clicked += [this] { rootPanel_.SetActive(false); };
@@ -71,6 +71,11 @@ void DailyRewards::NotifyFirstPhoneCreated() {
 void DailyRewards::OpenReward() {
     rootPanel_.SetActive(true);
     Routines::StartRoutine(CheckOnline(true));
+}
+
+void DailyRewards::StartClaim(int day) {
+    if (!claim_)
+        claim_ = Routines::StartRoutine(ClaimRewardWithServerTime(day));
 }
 
 Routine DailyRewards::DelayedCheckOnline() {

@@ -30,6 +30,8 @@ public:
     /// From now on the panel opens by itself whenever a reward can be claimed. A second call does nothing.
     void NotifyFirstPhoneCreated();
     void OpenReward();
+    /// Drops a claim that is still waiting for the time. Its day can be claimed again.
+    void AbandonClaim() { claim_.Stop(); }
 
     Event<std::int64_t> ClaimMoneyEvent;
     Event<float> ClaimEnhanceEvent;
@@ -38,6 +40,7 @@ protected:
     void Start() override;
 
 private:
+    void StartClaim(int day);
     Routine DelayedCheckOnline();
     Routine CheckOnline(bool openedByPlayer);
     Routine ClaimRewardWithServerTime(int day);
@@ -52,6 +55,7 @@ private:
     Node& waiting_ = rootPanel_.AddHidden<Node>("waiting");
     Node& failed_ = rootPanel_.AddHidden<Node>("failed");
     std::vector<DailyRewardDay*> days_;
+    RoutineHandle claim_;
 };
 
 } // namespace corvane::ui
