@@ -1,5 +1,4 @@
-// The five requests of the rating server's JSON interface, each a routine that the caller starts or waits
-// for.
+// The five requests of the rating server's JSON interface, each a routine for the caller to run.
 #pragma once
 
 #include "Engine/Routine.h"

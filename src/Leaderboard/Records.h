@@ -142,8 +142,7 @@ template <class Record>
 std::string ToJson(Record record);
 
 /// Nothing for a text that is no JSON object, a registration without a token or a page without `data`.
-/// Otherwise it forgives: a value that is absent or of the wrong type keeps its default, and numbers
-/// saturate.
+/// Otherwise it forgives: a value that is absent or of the wrong type keeps its default; numbers saturate.
 template <class Record>
 std::optional<Record> FromJson(std::string_view text);
 

@@ -6,6 +6,13 @@ std::string ToBinaryStroke(int value) {
     return (value <= 9 ? "0" : "") + std::to_string(value);
 }
 
+std::string Grouped(std::int64_t value) {
+    std::string text = std::to_string(value);
+    for (auto at = std::ssize(text) - 3; at > (value < 0 ? 1 : 0); at -= 3)
+        text.insert(std::size_t(at), ",");
+    return text;
+}
+
 std::string CutIntValue(std::int64_t value) {
     constexpr std::string_view Postfixes = "KMBTQP";
     const std::string text = std::to_string(value);

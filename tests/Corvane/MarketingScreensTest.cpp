@@ -1,4 +1,5 @@
 // The marketing pages and the presentation, played through the controller.
+#include "Data/CorvaneData.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Products/Families.h"
 #include "UI/CorvaneUI.h"
@@ -11,6 +12,8 @@
 #include "support/RichCompany.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -166,6 +169,41 @@ TEST_F(MarketingScreens, AnExpiryUnderARunningAnalysisAllowsTheNextOnlyAfterIt) 
     Advance(16);
     EXPECT_EQ(Record().AnalysisPrefabs.size(), 1u);
     EXPECT_TRUE(Record().CanAnalyze);
+}
+
+TEST_F(MarketingScreens, AnAdvertBuysAnAnalysisThatSurvivesAReloadWhileOlderMarksLast) {
+    Play("company.json",
+         [](logic::Profile& company) { company.marketing.AdvertisementTypes[5].analysisDone = true; });
+    const auto money = Logic().MoneyPoints();
+    Open("analysis");
+    Tap("marketing/analysis/offer/watch");
+    adverts->Finish();
+    Tap("marketing/back");
+    Reload();
+    Open("analysis");
+    Advance(16);
+    EXPECT_EQ(Record().AnalysisPrefabs.size(), 1u);
+    EXPECT_EQ(Logic().MoneyPoints(), money);
+}
+
+TEST_F(MarketingScreens, APhonesBarsMeasureItsDesignAgainstTheBestThatCanBeMade) {
+    Play();
+    logic::SmartphoneProduct& phone = Logic().workshop.smartphonePrototype;
+    const auto present = [&] {
+        // In production a phone carries its team's points, which know no limit.
+        phone.designPoints = 1'200;
+        Game().ui.presentation.Activity(true);
+        Advance(1.1f);
+        Game().ui.presentation.Activity(false);
+        EXPECT_EQ(TextAt("presentation/design/points"), "1,200");
+        return Game().ui.presentation.design.bar1.Value();
+    };
+    EXPECT_LT(present(), 0.33f);
+    for (const data::Parameter& parameter : phone.properties.Parameters()) {
+        const std::vector<float>& points = Game().data.smartphone.designPoints[parameter];
+        phone.properties[parameter] = int(std::ranges::max_element(points) - points.begin());
+    }
+    EXPECT_FLOAT_EQ(present(), 1);
 }
 
 TEST_F(MarketingScreens, ThePresentationSellsItsOfferIntoDebtAndPromotesForAWeek) {

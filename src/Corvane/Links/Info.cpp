@@ -1,3 +1,4 @@
+// What the popups over every screen watch: debt and the monthly incidents.
 #include "Corvane/Links/Links.h"
 
 namespace corvane {

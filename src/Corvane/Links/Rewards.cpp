@@ -1,5 +1,4 @@
-// The advert break, the daily reward and its reminders. What an advert grants is wired by the bonus's own
-// area.
+// The advert break, the daily reward and its reminders. Each advert's grant is wired by its own area.
 #include "Ads/AdsReward.h"
 #include "Corvane/Corvane.h"
 #include "Corvane/Links/Links.h"

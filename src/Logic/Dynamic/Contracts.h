@@ -19,7 +19,7 @@ struct Contract {
     float MaxTechnology = 0;
     std::string Text;
     std::int64_t Payment = 0;
-    /// The reward in research points.
+    /// Its worth in research points, which is saved but never paid.
     int Enhance = 0;
     int Fine = 0;
     /// In days.

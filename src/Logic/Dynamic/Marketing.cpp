@@ -30,6 +30,8 @@ void Marketing::Describe(json::Fields& fields) {
                 presentationFollowersBoost, presentationRankingBoost, CanAnalyze, CanShowAds, AnalysisPrefabs,
                 CountMonthsAfterAnalysis, ActiveButtonsIndexList, ActiveAdvertisements, MaxDayLevels,
                 MaxBudgetLevels, CurrentMaxDayLevel, CurrentMaxBudgetLevel);
+    if (analysisRunning || !fields.Writing())
+        JSON_FIELDS(fields, analysisRunning);
 }
 
 } // namespace corvane::logic

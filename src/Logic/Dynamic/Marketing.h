@@ -80,7 +80,9 @@ struct Marketing {
     float presentationFollowersBoost = 0;
     float presentationRankingBoost = 0;
     bool CanAnalyze = false;
-    /// Whether the analysis that an advert pays for may be started.
+    /// An analysis was started and has no result yet. The key is written only meanwhile.
+    bool analysisRunning = false;
+    /// Set at each year's end and saved. Nothing depends on it.
     bool CanShowAds = false;
     std::vector<AnalysisPrefabStruct> AnalysisPrefabs;
     int CountMonthsAfterAnalysis = 0;

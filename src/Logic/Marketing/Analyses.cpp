@@ -41,6 +41,7 @@ void Conclude(Marketing& marketing, int year) {
         *name++ = type.analysisText;
     }
     marketing.AnalysisPrefabs.push_back({year, names[0], names[1], names[2]});
+    marketing.analysisRunning = false;
 }
 
 bool PassMonth(Marketing& marketing) {
@@ -55,10 +56,6 @@ bool PassMonth(Marketing& marketing) {
 
 bool AnyMarked(const Marketing& marketing) {
     return std::ranges::any_of(marketing.AdvertisementTypes, &AdvertisementType::analysisDone);
-}
-
-bool WasInterrupted(const Marketing& marketing) {
-    return !marketing.CanAnalyze && !AnyMarked(marketing);
 }
 
 } // namespace corvane::logic::analyses

@@ -16,7 +16,5 @@ void Conclude(Marketing& marketing, int year);
 /// Counts a month end. Every fourth clears the marks, whenever they were set, and returns true.
 bool PassMonth(Marketing& marketing);
 bool AnyMarked(const Marketing& marketing);
-/// An analysis was started and has marked nothing yet, so the company was saved in the middle of it.
-bool WasInterrupted(const Marketing& marketing);
 
 } // namespace corvane::logic::analyses

@@ -1,5 +1,6 @@
 #include "Logic/Marketing/Presentations.h"
 
+#include "Data/CorvaneData.h"
 #include "Engine/Numbers.h"
 
 #include <algorithm>
@@ -20,17 +21,28 @@ Offer CalculateOffer(const ProductBase& device) {
     return {price, ToInt(std::ceil(double(price) / 20'000))};
 }
 
-float Percent(float points, float maximum) {
-    return maximum > 0 ? Clamp01(points / maximum) * 100 : 0;
+void LevelSum::Add(const std::vector<float>& table, int level) {
+    points_ += table.at(std::size_t(Clamp(level, 0, int(table.size()) - 1)));
+    maximum_ += std::max(std::ranges::max(table), 0.0f);
 }
 
-void AddLevel(float& points, float& maximum, const std::vector<float>& table, int level) {
-    points += table.at(std::size_t(Clamp(level, 0, int(table.size()) - 1)));
-    maximum += std::max(std::ranges::max(table), 0.0f);
+Gauge LevelSum::Result() const {
+    return {points_, maximum_ > 0 ? Clamp01(points_ / maximum_) * 100 : 0};
 }
 
 Points ConfigurationPoints(const SmartphoneProduct& phone) {
-    return {phone.designPoints, phone.technologyPoints, DESIGN_MAX_TOTAL, TECH_MAX_TOTAL};
+    const auto& tables = data::CorvaneData::handler->smartphone;
+    LevelSum design;
+    LevelSum technology;
+    for (const data::Parameter& parameter : phone.properties.Parameters()) {
+        // These are chosen for the own system, which a phone takes as one level.
+        if (data::IsOpSystemFeature(parameter))
+            continue;
+        design.Add(tables.designPoints[parameter], phone.properties[parameter]);
+        technology.Add(tables.technologyPoints[parameter], phone.properties[parameter]);
+    }
+    return {{phone.designPoints, design.Result().percent},
+            {phone.technologyPoints, technology.Result().percent}};
 }
 
 } // namespace corvane::logic::presentations

@@ -6,15 +6,16 @@
 
 namespace corvane::logic::presentations {
 
-/// What fills a smartphone's two bars.
-constexpr float DESIGN_MAX_TOTAL = 2964;
-constexpr float TECH_MAX_TOTAL = 3062;
+/// A device's points of one kind.
+struct Gauge {
+    float points = 0;
+    /// How close its design comes to the best that its family can reach, from 0 to 100.
+    float percent = 0;
+};
 
 struct Points {
-    float design = 0;
-    float technology = 0;
-    float designMaximum = 0;
-    float technologyMaximum = 0;
+    Gauge design;
+    Gauge technology;
 };
 
 struct Offer {
@@ -26,8 +27,6 @@ struct Offer {
 bool AnyDeviceInProduction(const CorvaneLogic& logic);
 /// Five percent of the batch's cost, for a follower per 20,000.
 Offer CalculateOffer(const ProductBase& device);
-/// From 0 to 100.
-float Percent(float points, float maximum);
 
 /// Calls `visit` with the one device that is presented, as its own type.
 template <class Visit>
@@ -40,22 +39,30 @@ void WithDevice(CorvaneLogic& logic, Visit visit) {
         visit(logic.workshop.smartphonePrototype);
 }
 
-/// Adds one parameter's share: the points of its chosen level, and those of its best level.
-void AddLevel(float& points, float& maximum, const std::vector<float>& table, int level);
+/// Sums the points of a design's levels, and those of the best level of each parameter.
+class LevelSum {
+public:
+    void Add(const std::vector<float>& table, int level);
+    Gauge Result() const;
 
-/// The points of a design's own levels, against the most that its family can reach.
+private:
+    float points_ = 0;
+    float maximum_ = 0;
+};
+
 template <template <class> class Record, class Extras>
 Points ConfigurationPoints(const FamilyProduct<Record, Extras>& device) {
     const auto& tables = FamilyParameters<Record>::Tables();
-    Points sum;
+    LevelSum design;
+    LevelSum technology;
     for (const data::Parameter& parameter : FamilyParameters<Record>::Names()) {
-        const int level = device.properties[parameter];
-        AddLevel(sum.design, sum.designMaximum, tables.designPoints[parameter], level);
-        AddLevel(sum.technology, sum.technologyMaximum, tables.technologyPoints[parameter], level);
+        design.Add(tables.designPoints[parameter], device.properties[parameter]);
+        technology.Add(tables.technologyPoints[parameter], device.properties[parameter]);
     }
-    return sum;
+    return {design.Result(), technology.Result()};
 }
 
+/// A phone in production carries its team's points, which have no maximum. Its levels give the percentages.
 Points ConfigurationPoints(const SmartphoneProduct& phone);
 
 } // namespace corvane::logic::presentations

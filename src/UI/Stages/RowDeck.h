@@ -12,8 +12,6 @@ public:
 
     /// Starts over when every row has been dealt.
     int Draw();
-    /// A row's text in the selected language.
-    static std::string Cell(const std::string& table, int row);
 
 private:
     std::string table_;

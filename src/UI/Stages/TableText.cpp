@@ -13,9 +13,12 @@ std::string TableText(const std::string& table, int row) {
         .value_or("");
 }
 
+int LastTableRow(const std::string& table) {
+    return CorvaneData::csvReader->GetMaxRow(table, LocalizationManager::SelectedLanguage());
+}
+
 int RandomTableRow(const std::string& table) {
-    return Rng().Range(1,
-                       CorvaneData::csvReader->GetMaxRow(table, LocalizationManager::SelectedLanguage()) + 1);
+    return Rng().Range(1, LastTableRow(table) + 1);
 }
 
 } // namespace corvane::ui

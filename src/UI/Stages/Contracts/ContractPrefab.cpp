@@ -1,12 +1,11 @@
 #include "UI/Stages/Contracts/ContractPrefab.h"
 
-#include "Data/DataCSVReader.h"
 #include "Engine/Numbers.h"
 #include "Logic/Dynamic/Contracts.h"
 #include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
 #include "Services/LocalizedText.h"
-#include "UI/Stages/RowDeck.h"
+#include "UI/Stages/TableText.h"
 #include "UI/Stages/WeeksText.h"
 
 namespace corvane::ui {
@@ -35,7 +34,7 @@ void ContractPrefab::ShowOffered() {
 }
 
 void ContractPrefab::ShowStory() {
-    story_.Set(RowDeck::Cell(data::DataCSVReader::contractsPath, storyRow_));
+    story_.Set(TableText(data::DataCSVReader::contractsPath, storyRow_));
 }
 
 } // namespace corvane::ui

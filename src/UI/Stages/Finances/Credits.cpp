@@ -1,10 +1,10 @@
 #include "UI/Stages/Finances/Credits.h"
 
-#include "Data/DataCSVReader.h"
 #include "Services/LocalizationManager.h"
 #include "UI/Stages/Finances/CreditForm.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/RowDeck.h"
+#include "UI/Stages/TableText.h"
 
 namespace corvane::ui {
 
@@ -58,7 +58,7 @@ void Credits::CreateCredits() {
     for (const std::int64_t amount : amounts_.For(currentMoney_)) {
         Loan loan = loans::DrawOffer(amount);
         const int bank = banks.Draw();
-        loan.BankText = RowDeck::Cell(DataCSVReader::banksPath, bank);
+        loan.BankText = TableText(DataCSVReader::banksPath, bank);
         CreditForm& card = offers_.Add<CreditForm>(std::to_string(offers_.ChildCount()), loan, bank);
         card.AcceptButton.Clicked += [this, &card] { ClickOnAcceptCredit(card); };
     }

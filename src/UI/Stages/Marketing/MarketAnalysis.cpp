@@ -19,7 +19,7 @@ MarketAnalysis::MarketAnalysis(MarketingStage& hub) : marketingStage_(hub) {
 
 void MarketAnalysis::SetupMarketing() {
     DrawResults();
-    if (analyses::WasInterrupted(marketingStage_.Record()))
+    if (marketingStage_.Record().analysisRunning)
         StartLoader();
 }
 
@@ -51,6 +51,7 @@ void MarketAnalysis::RunAnalysis() {
 }
 
 void MarketAnalysis::StartLoader() {
+    marketingStage_.Record().analysisRunning = true;
     analysisLoadBlock_.SetActive(true);
     DrawState();
     Routines::StartRoutine(LoaderAnalysis());

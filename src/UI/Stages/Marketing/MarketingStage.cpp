@@ -59,7 +59,8 @@ void MarketingStage::InvokeEventForCheckValue() {
 
 void MarketingStage::Offer(PurchaseParameterButton& buy, std::int64_t money, float enhance) const {
     buy.ChangeValueTexts(money, enhance);
-    MoneyCurrent >= money&& EnhanceCurrent >= enhance ? buy.DoActiveButton() : buy.DoInactiveButton();
+    const bool affordable = MoneyCurrent >= money && EnhanceCurrent >= enhance;
+    affordable ? buy.DoActiveButton() : buy.DoInactiveButton();
 }
 
 void MarketingStage::Start() {

@@ -3,6 +3,7 @@
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
 #include "Logic/Marketing/Presentations.h"
+#include "Services/Functions.h"
 #include "UI/Stages/Devices/DevicePrefab.h"
 #include "UI/Stages/Marketing/MarketingCampaign.h"
 #include "UI/Stages/Presentation/BuyPresentation.h"
@@ -44,10 +45,10 @@ void FillCard(DevicePrefab& card, const Device& device) {
 
 } // namespace
 
-void PresentedPoints::SetBars(float points, float maximum) {
-    text.Set(Grouped(CeilToInt(points)));
+void PresentedPoints::SetBars(float points, float percent) {
+    text.Set(Functions::Grouped(CeilToInt(points)));
     for (ValueBar* bar : {&bar1, &bar2})
-        bar->SetPercent(presentations::Percent(points, maximum));
+        bar->SetPercent(percent);
 }
 
 Presentation::Presentation(MarketingCampaign& campaign)
@@ -65,10 +66,10 @@ void Presentation::ShowDevice(Device& device) {
         PickPodium();
     FillCard(card_, device);
     phoneNameText.Set(device.productName);
-    phonePriceText.Set(Grouped(std::max(CeilToInt(device.SellingPrice()), 0)));
+    phonePriceText.Set(Functions::Grouped(std::max(CeilToInt(device.SellingPrice()), 0)));
     const presentations::Points points = presentations::ConfigurationPoints(device);
-    design.SetBars(points.design, points.designMaximum);
-    technology.SetBars(points.technology, points.technologyMaximum);
+    design.SetBars(points.design.points, points.design.percent);
+    technology.SetBars(points.technology.points, points.technology.percent);
 }
 
 void Presentation::OnEnable() {

@@ -12,7 +12,7 @@ class MarketingCampaign;
 /// A design's points of one kind, between two bars that grow away from them.
 class PresentedPoints : public Node {
 public:
-    void SetBars(float points, float maximum);
+    void SetBars(float points, float percent);
 
     Text& text = Add<Text>("points");
     ValueBar& bar1 = Add<ValueBar>("left");

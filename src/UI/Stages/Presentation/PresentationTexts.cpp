@@ -1,18 +1,12 @@
 #include "UI/Stages/Presentation/PresentationTexts.h"
 
 #include "Engine/Numbers.h"
+#include "Services/Functions.h"
 
 #include <array>
 #include <cmath>
 
 namespace corvane::ui {
-
-std::string Grouped(std::int64_t value) {
-    std::string text = std::to_string(value);
-    for (auto at = std::ssize(text) - 3; at > (value < 0 ? 1 : 0); at -= 3)
-        text.insert(std::size_t(at), ",");
-    return text;
-}
 
 std::string Short(std::int64_t value) {
     static constexpr std::array suffixes{"", "K", "M", "B", "T", "Qa", "Qi"};
@@ -20,7 +14,8 @@ std::string Short(std::int64_t value) {
     std::size_t suffix = 0;
     for (; size >= 1'000 && suffix + 1 < suffixes.size(); ++suffix)
         size /= 1'000;
-    const std::string digits = size >= 10 ? Grouped(ToLong(std::round(size))) : NumberText(float(size), 0, 1);
+    const std::string digits =
+        size >= 10 ? Functions::Grouped(ToLong(std::round(size))) : NumberText(float(size), 0, 1);
     return (value < 0 ? "-" : "") + digits + suffixes[suffix];
 }
 

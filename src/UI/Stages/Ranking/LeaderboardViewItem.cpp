@@ -2,6 +2,7 @@
 
 #include "Data/CorvaneData.h"
 #include "Engine/Strings.h"
+#include "Services/Functions.h"
 
 #include <algorithm>
 
@@ -17,13 +18,6 @@ std::string OneLine(const std::string& name) {
     std::ranges::replace_if(
         characters, [](char32_t one) { return one < ' ' || IsWhiteSpace(one); }, ' ');
     return Encode(characters);
-}
-
-std::string WithThousands(int number) {
-    std::string text = std::to_string(number);
-    for (int comma = int(text.size()) - 3; comma > 0; comma -= 3)
-        text.insert(std::size_t(comma), ",");
-    return text;
 }
 
 } // namespace
@@ -44,7 +38,7 @@ void LeaderboardViewItem::ShowPlace(int place) {
 }
 
 void LeaderboardViewItem::ShowEstimatedPlace(int place) {
-    SetPlace(WithThousands(place), NoMedal);
+    SetPlace(Functions::Grouped(place), NoMedal);
 }
 
 void LeaderboardViewItem::SetPlace(std::string text, int medal) {

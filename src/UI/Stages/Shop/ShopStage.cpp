@@ -7,10 +7,8 @@
 
 namespace corvane::ui {
 
-using Functions::CutIntValue;
-
 ShopStage::ShopStage() {
-    links_.Add<Text>("money", "+" + CutIntValue(LinkMoney));
+    links_.Add<Text>("money", "+" + Functions::CutIntValue(LinkMoney));
     links_.Add<Text>("research", "+" + NumberText(LinkEnhance));
     AddLink("chat", "discordUrl", "DiscordClicked", OpenDiscord);
     AddLink("microblog", "twitterUrl", "TwitterClicked", OpenTwitter);
