@@ -75,7 +75,8 @@ double FrameRate(sheet::Sheet& sheet, int cell) {
         turntable.SetYaw(turntable.Yaw() + 360.0f / Frames);
         Runtime::Current().Tick(1.0f / 60);
         platform::NodeItem::SyncChanged();
-        for (const int before = drawn; drawn == before;)
+        const int before = drawn;
+        while (drawn == before)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return 1000.0 * Frames / double(clock.elapsed());

@@ -34,8 +34,9 @@ int SmartphoneImprovementItem::MaxLevel() const {
 }
 
 bool SmartphoneImprovementItem::HasPrerequisite() const {
-    return position > 0 && !(position == Resolution10k && parameter.name == "layoutScreenResolution") &&
-           !(position == data::OwnOpSystemType && parameter.name == "opSystemType");
+    const bool is10k = position == Resolution10k && parameter.name == "layoutScreenResolution";
+    const bool isOwnSystem = position == data::OwnOpSystemType && parameter.name == "opSystemType";
+    return position > 0 && !is10k && !isOwnSystem;
 }
 
 bool SmartphoneImprovementItem::IsLocked(const Profile& profile) const {

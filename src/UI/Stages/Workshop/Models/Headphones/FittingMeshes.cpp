@@ -1,4 +1,5 @@
 // What is fixed to an ear cup: its buttons, its holder and the microphone.
+#include "Engine/Numbers.h"
 #include "Engine/Scene3D/Solids.h"
 #include "UI/Stages/Workshop/Models/Headphones/HeadphonesMeshes.h"
 #include "UI/Stages/Workshop/Models/Trim.h"
@@ -96,7 +97,7 @@ Mesh OnBlade(float reach, int slot, const Mesh& head) {
 }
 
 Mesh OnGooseneck(int slot, const Mesh& head) {
-    const auto ribbed = [](float along) { return int(along * 60 + 0.5f) % 3 == 0 ? 0.7f : 1.0f; };
+    const auto ribbed = [](float along) { return RoundToInt(along * 60) % 3 == 0 ? 0.7f : 1.0f; };
     return Microphone(1, Sweep(Circle(0.026f, 10), Spline(Boom(1), 3), {.taper = ribbed}).InSlot(slot), head);
 }
 
