@@ -23,11 +23,15 @@ StageFrame {
                 Caption { key: "notifications_hint"; width: parent.width; align: Text.AlignHCenter; lines: 0 }
             }
         }
-        CardList {
-            bind: "cards"
+        Outline {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            delegate: NotificationCard { required node; width: ListView.view.width }
+
+            CardList {
+                bind: "cards"
+                anchors { fill: parent; margins: Theme.gap }
+                delegate: NotificationCard { required node; width: ListView.view.width }
+            }
         }
     }
 

@@ -5,7 +5,7 @@ import "../controls"
 
 Item {
     Backdrop {}
-    Flag { id: tutorial; bind: "/game/tutorial" }
+    Flag { id: startsSales; bind: "startsSales" }
 
     Item {
         anchors.centerIn: parent
@@ -85,9 +85,8 @@ Item {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                 height: 44
                 tone: Button.Primary
-                // In the tutorial the mentor has a word to say before the sales start.
-                icon: tutorial.shown ? "arrow_forward" : "rocket_launch"
-                key: tutorial.shown ? "common_next" : "review_start_sales"
+                icon: startsSales.shown ? "rocket_launch" : "arrow_forward"
+                key: startsSales.shown ? "review_start_sales" : "common_next"
                 lines: 2
             }
         }

@@ -33,15 +33,11 @@ StageFrame {
 
     CreationPage { id: creation; bind: "creation"; anchors.fill: parent }
 
-    overlays: Popup {
+    overlays: Question {
         bind: "slots/deletion"
         icon: "delete"
-        iconColor: Theme.badText
         titleKey: "savings_delete_title"
         messageBind: "question"
-        buttons: [
-            PopupButton { bind: "cancel"; key: "common_cancel" },
-            PopupButton { bind: "confirm"; tone: Button.Danger; key: "savings_delete" }
-        ]
+        confirmKey: "savings_delete"
     }
 }

@@ -4,12 +4,12 @@ import Corvane
 import "../controls"
 
 // Asks before a worker is fired.
-Popup {
+Question {
     cardWidth: 440
     icon: "person_remove"
-    iconColor: Theme.badText
     titleKey: "workers_fire_question"
     messageKey: "workers_fire_hint"
+    confirmKey: "workers_fire"
 
     Bound {
         bind: "card"
@@ -24,9 +24,4 @@ Popup {
             Skills { id: skills; width: 150; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
         }
     }
-
-    buttons: [
-        PopupButton { bind: "cancel"; key: "common_cancel" },
-        PopupButton { bind: "confirm"; key: "workers_fire"; tone: Button.Danger }
-    ]
 }

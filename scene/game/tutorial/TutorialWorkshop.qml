@@ -87,7 +87,7 @@ Item {
                         Layout.preferredWidth: (page.width - 36) / 3
                         Layout.preferredHeight: Theme.touch
                         tone: Button.Primary
-                        icon: "play_arrow"
+                        icon: "rocket_launch"
                         key: "workshop_start"
                     }
                 }

@@ -64,15 +64,13 @@ CreationFrame {
             titleKey: "creation_help_title"
             messageKey: creation.helpKey
         },
-        Popup {
+        Question {
             bind: "warning"
             icon: "restart_alt"
             titleKey: "creation_discard_title"
             messageKey: "creation_discard_message"
-            buttons: [
-                PopupButton { bind: "close"; key: "common_cancel" },
-                PopupButton { bind: "confirm"; key: "creation_discard"; tone: Button.Danger }
-            ]
+            confirmKey: "creation_discard"
+            cancelBind: "close"
         }
     ]
 }

@@ -30,13 +30,13 @@ Bound {
     }
 
     component Fact: RowLayout {
-        property alias icon: glyph.name
+        property alias icon: glyph.icon
         property alias key: words.key
 
-        spacing: 10
+        spacing: Theme.margin
 
-        Icon { id: glyph; size: 22; color: Theme.followers }
-        Label { id: words; Layout.fillWidth: true; size: 13; lines: 3 }
+        IconBadge { id: glyph; size: 36; tint: Theme.followers }
+        Label { id: words; Layout.fillWidth: true; Layout.fillHeight: true; size: 13; lines: 3 }
     }
 
     bind: "creation"

@@ -40,11 +40,9 @@ StageFrame {
             }
         }
 
-        Panel {
+        Outline {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "transparent"
-            border { width: 1; color: Theme.raised }
 
             CardList {
                 id: devices

@@ -39,6 +39,7 @@ Page {
             Setting { icon: "inventory"; key: "workshop_copies"; hintKey: "workshop_copies_hint"; figureBind: "count"; sliderBind: "copies" }
 
             RowLayout {
+                Layout.alignment: Qt.AlignBottom
                 spacing: Theme.gap
 
                 Readout { key: "common_cost"; bind: "cost" }

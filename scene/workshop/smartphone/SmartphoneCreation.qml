@@ -68,15 +68,13 @@ CreationFrame {
             titleKey: "workshop_help"
             messageKey: "workshop_help_message"
         },
-        Popup {
+        Question {
             bind: "warning"
             icon: "restart_alt"
             titleKey: "workshop_clear_question"
             messageKey: "workshop_clear_message"
-            buttons: [
-                PopupButton { bind: "close"; key: "common_cancel" },
-                PopupButton { bind: "confirm"; key: "workshop_clear"; tone: Button.Danger }
-            ]
+            confirmKey: "workshop_clear"
+            cancelBind: "close"
         }
     ]
 }

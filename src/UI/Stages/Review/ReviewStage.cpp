@@ -7,6 +7,7 @@
 #include "Services/AudioProperties.h"
 #include "UI/Stages/Review/ReviewPrefab.h"
 #include "UI/Stages/Review/Reviewers.h"
+#include "UI/Widgets/Warning.h"
 
 #include <algorithm>
 #include <numeric>
@@ -51,6 +52,7 @@ void ReviewStage::ActivityProductReviews(float rating, const std::string& prefix
     Activity(true);
     summary.SetActive(false);
     buttonClose.SetActive(false);
+    startsSales.SetActive(!Warning::InTutorial());
     if (AudioProperties* audio = data::CorvaneData::handler->audioProperties)
         audio->PlaySound(AudioProperties::reviewSound);
 

@@ -34,6 +34,8 @@ public:
     Bar& averageStars = summary.Add<Bar>("stars");
     LocalizedText& verdict = summary.Add<LocalizedText>("verdict");
     Button& buttonClose = Add<Button>("close");
+    /// Hidden in the tutorial, where the mentor has a word to say before the sales start.
+    Node& startsSales = Add("startsSales");
 
     /// The reviews are open, and the clock must stand.
     Event<> HoldClockEvent;
