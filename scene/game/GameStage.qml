@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane
 import "../contracts"
 import "../controls"
 import "../rewards"

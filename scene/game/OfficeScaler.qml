@@ -1,5 +1,4 @@
 import QtQuick
-import "../controls"
 
 // Holds the office picture at its centre, the larger the squarer the window is.
 Item {

@@ -33,6 +33,7 @@ struct ProductionRoadTest : testing::Test, test::GameWorld {
         Tap("game/release/reviews");
         Advance(5);
         EXPECT_FALSE(ClockRuns());
+        EXPECT_TRUE(Shown("review/startsSales"));
         Tap("review/close");
     }
 

@@ -40,6 +40,7 @@ protected:
             break;
         case -1:
             Advance(15);
+            EXPECT_FALSE(Shown("review/startsSales"));
             Tap("review/close");
             break;
         default:
