@@ -1,17 +1,18 @@
 import QtQuick
 import "controls"
 
-// Every screen, from back to front. Each is loaded when it is first shown.
+// Every screen, from back to front. Each has items only while it is shown, but for the game screen.
 Item {
     component Stage: Page {
         property string file
 
         anchors.fill: parent
+        kept: false
         source: Qt.resolvedUrl(file)
     }
 
     Stage { bind: "main"; file: "main/MainStage.qml" }
-    Stage { bind: "game"; file: "game/GameStage.qml" }
+    Stage { bind: "game"; file: "game/GameStage.qml"; kept: true }
     Stage { bind: "saving"; file: "savings/SavingsStage.qml" }
     Stage { bind: "workshop"; file: "workshop/WorkshopStage.qml" }
     Stage { bind: "improvements"; file: "improvements/ImprovementsStage.qml" }

@@ -7,8 +7,10 @@ Bound {
 
     default property alias content: loader.sourceComponent
     property alias source: loader.source
+    // Whether the items stay while the node is hidden, which costs memory and saves making them again.
+    property bool kept: true
 
-    onShownChanged: if (shown) loader.active = true
+    onShownChanged: if (shown || !kept) loader.active = shown
 
     Loader {
         id: loader
