@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Corvane
 import "../controls"
 
-// A page's sections. Its rows grow to fill the room, and take its whole width when they are few.
+// A page's sections, made when it is first shown. Its rows grow to fill the room, and take its whole width when they are few.
 BoundList {
     id: page
 
@@ -24,13 +24,14 @@ BoundList {
     }
 
     anchors.fill: parent
+    onShownChanged: if (shown) sections.model = rows
 
     Scroller {
         anchors.fill: parent
         spacing: page.spacing
 
         Repeater {
-            model: page.rows
+            id: sections
 
             Bound {
                 id: section

@@ -9,6 +9,7 @@ Item {
         property string file
 
         anchors.fill: parent
+        kept: false
         source: Qt.resolvedUrl(file)
     }
 
