@@ -37,10 +37,11 @@ job_count() {
         END { print (room < 1 ? 1 : room < cores ? room : cores) }' /proc/meminfo
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
-    cmake --build "build/$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${2:-all}"
+    local preset=$1 targets=("${@:2}")
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${targets[@]:-all}"
 }
 
 # run_tests PRESET [CTEST OPTIONS]
