@@ -128,5 +128,20 @@ TEST_F(TextsTest, EveryCellOfEveryTableIsTranslated) {
     }
 }
 
+// Four reviewers may give one grade, and none of them should echo another.
+TEST_F(TextsTest, EveryGradeOfEveryDeviceHasSixDifferentReviewsInEachLanguage) {
+    for (const char* device : {"Smartphone", "Headphones", "Laptop", "SmartWatch", "Television", "VR"})
+        for (int grade = 1; grade <= 10; ++grade) {
+            const std::string table = std::string("reviewsOn") + device + std::to_string(grade);
+            std::vector<Names> lines(Codes.size());
+            int row = 1;
+            for (Texts cells; !(cells = Row(table, row)).empty(); ++row)
+                for (std::size_t language = 0; language < cells.size() && language < lines.size(); ++language)
+                    lines[language].insert(cells[language]);
+            for (std::size_t language = 0; language < Codes.size(); ++language)
+                EXPECT_GE(lines[language].size(), 6u) << table << " in " << Codes[language];
+        }
+}
+
 } // namespace
 } // namespace corvane
