@@ -32,6 +32,10 @@ BoundText {
 
         // These scripts come with taller lines than Latin, and sit lower in them.
         readonly property bool eastAsian: /[\u2E80-\uFFEF]/.test(text)
+        // Chinese, Japanese and Korean may break between any two characters, which leaves a short name with
+        // one character on a line of its own. One that fits when shrunk stays whole.
+        readonly property bool keepWhole: label.lines !== 1 && eastAsian && !/[\s、。，．・：！？]/.test(text)
+            && whole.advanceWidth * minimumPixelSize / label.size <= label.width
 
         anchors.verticalCenterOffset: eastAsian ? -0.1 * label.size : 0
         anchors.verticalCenter: parent.verticalCenter
@@ -44,10 +48,17 @@ BoundText {
         font: label.font
         horizontalAlignment: label.align
         verticalAlignment: Text.AlignVCenter
-        wrapMode: label.lines === 1 ? Text.NoWrap : Text.WordWrap
+        wrapMode: label.lines === 1 || keepWhole ? Text.NoWrap : Text.WordWrap
         lineHeight: eastAsian ? 0.88 : 1
-        fontSizeMode: label.lines === 1 ? Text.HorizontalFit : Text.Fit
+        fontSizeMode: label.lines === 1 || keepWhole ? Text.HorizontalFit : Text.Fit
         minimumPixelSize: Math.min(label.size - 2, Theme.smallSize)
         elide: label.lines === 1 || label.mayElide ? Text.ElideRight : Text.ElideNone
+    }
+
+    TextMetrics {
+        id: whole
+
+        font: label.font
+        text: glyphs.eastAsian && label.lines !== 1 ? label.text : ""
     }
 }

@@ -70,6 +70,8 @@ std::optional<Record> FromJson(std::string_view text) try {
     bool usable = document.Root().IsObject();
     if constexpr (std::is_same_v<Record, AuthResponse>)
         usable = !record.data.access_token.empty();
+    else if constexpr (std::is_same_v<Record, UserResponse>)
+        usable = document.Root()["data"].IsObject(); // or the account would lose its own rows
     else if constexpr (std::is_same_v<Record, LeaderboardResponse>)
         usable = document.Root()["data"].IsArray();
     return usable ? std::optional(std::move(record)) : std::nullopt;

@@ -123,6 +123,21 @@ TEST_F(Ratings, LoggingOutAbandonsEveryRequest) {
     EXPECT_EQ(http->Waiting(), 0);
 }
 
+TEST_F(Ratings, AUserAnswerWithoutItsUserChangesNothing) {
+    LogOut();
+    Continue();
+    Answer("{}", "/user");
+    EXPECT_EQ(AuthData::user->id, OwnId);
+    EXPECT_EQ(Uploads(), 1);
+
+    LogOut();
+    Continue();
+    Answer(R"({"data":{"id":777,"company":"Aster"}})", "/user");
+    Answer(R"({"success":true})", "/user");
+    EXPECT_EQ(AuthData::user->company, "Aster");
+    EXPECT_EQ(Uploads(), 2);
+}
+
 TEST_F(Ratings, AReleaseRewritesTheOwnRowsAtOnce) {
     const Board& devices = *Board::Find(SortField::DeviceCount);
     followers.Store(Page(3));
