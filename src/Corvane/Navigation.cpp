@@ -6,6 +6,8 @@
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/CompanyStage.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/LoadingStage.h"
+#include "UI/Stages/LogoStage.h"
 #include "UI/Stages/MainStage.h"
 #include "UI/Stages/Settings/SettingsStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
@@ -119,12 +121,29 @@ void Navigation::RouteExits() {
 }
 
 void Navigation::ToggleSettings() {
-    if (game_.ads.IsShowing())
+    ui::CorvaneUI& ui = game_.ui;
+    // An open popup wants its answer first, and the key works no button that a finger could not.
+    if (ui.settings.ActiveSelf()) {
+        if (!ui::Warning::AnyOpenIn(ui.settings) && ui.settings.back.CanBeUsed())
+            ui.settings.Activity(false);
         return;
-    ui::SettingsStage& settings = game_.ui.settings;
-    // An open popup wants its answer first.
-    if (settings.ActiveSelf() || !ui::Warning::AnyOpenIn(game_.ui))
-        settings.Activity(!settings.ActiveSelf());
+    }
+    if (game_.ads.IsShowing() || ui.logo.ActiveSelf() || ui.loading.ActiveSelf() ||
+        ui::Warning::AnyOpenIn(ui))
+        return;
+    if (Button* button = SettingsButtonInFront())
+        button->Press();
+    else
+        ui.settings.Activity(true);
+}
+
+Button* Navigation::SettingsButtonInFront() {
+    ui::CorvaneUI& ui = game_.ui;
+    if (ui.main.ActiveSelf())
+        return &ui.main.settings;
+    if (ui.game.ActiveSelf())
+        return static_cast<Button*>(ui.game.menu.Find("settings"));
+    return nullptr;
 }
 
 } // namespace corvane

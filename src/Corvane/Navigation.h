@@ -33,7 +33,10 @@ private:
 
     void RouteMenus();
     void RouteExits();
+    /// Escape: the settings open over the front screen, or close.
     void ToggleSettings();
+    /// The button that opens the settings on the main menu or the game screen.
+    Button* SettingsButtonInFront();
 
     Corvane& game_;
     std::vector<ui::StageBase*> screens_;

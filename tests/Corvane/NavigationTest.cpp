@@ -3,6 +3,10 @@
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameSpeed.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/LogoStage.h"
+#include "UI/Stages/MainStage.h"
+#include "UI/Stages/Settings/SettingsStage.h"
+#include "UI/Widgets/Warning.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +71,27 @@ TEST_F(Navigating, EscapeTogglesTheSettingsUnlessAPopupIsOpen) {
     Game().ui.game.speed.warningBoost.Activity(true);
     system->EscapePressed();
     EXPECT_FALSE(Shown("settings"));
+}
+
+TEST_F(Navigating, EscapeWorksNoSettingsButtonThatAFingerCouldNot) {
+    ui::CorvaneUI& ui = Game().ui;
+    ui.logo.SetActive(true);
+    system->EscapePressed();
+    ui.logo.SetActive(false);
+    ui.main.settings.SetInteractable(false);
+    system->EscapePressed();
+    EXPECT_FALSE(Shown("settings")) << "neither over the logo nor with the button greyed";
+
+    ui.main.settings.SetInteractable(true);
+    system->EscapePressed();
+    ASSERT_TRUE(Shown("settings"));
+    auto& question = ui.settings.Add<ui::Warning>("question");
+    question.Activity(true);
+    system->EscapePressed();
+    EXPECT_TRUE(Shown("settings")) << "an open question is answered first";
+    question.Activity(false);
+    system->EscapePressed();
+    EXPECT_TRUE(Shown("main") && !Shown("settings"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// corvane-measure: times the real window on a late company. See docs/performance.md.
+// corvane-measure: times the real window on a late company. ARCHITECTURE.md says what it reports.
 #include "Platform/Disk/DiskFiles.h"
 #include "drive/VirtualDisplay.h"
 #include "measure/Report.h"
