@@ -34,7 +34,10 @@ struct ProductionRoadTest : testing::Test, test::GameWorld {
         Advance(5);
         EXPECT_FALSE(ClockRuns());
         EXPECT_TRUE(Shown("review/startsSales"));
+        const std::size_t onSale = Company().products.releasedSmartphones.size();
         Tap("review/close");
+        EXPECT_TRUE(ClockRuns());
+        EXPECT_EQ(Company().products.releasedSmartphones.size(), onSale + 1);
     }
 
     void Release(const std::string& name = "One") {

@@ -107,9 +107,12 @@ void LinkReviews(Corvane& game) {
     stage.release.PrepareSalesEvent.Add(stage.miniBubbles, &MiniBubbles::DestroyPrefab);
     review.HoldClockEvent += [&] { stage.PauseGame(true); };
     review.buttonClose.Clicked += [&] {
+        // The tutorial holds the clock until its own next step.
+        const bool inTutorial = ui::Warning::InTutorial();
         review.Activity(false);
-        stage.PauseGame(ui::Warning::InTutorial());
         stage.release.CloseReviews();
+        if (!inTutorial)
+            stage.PauseGame(false);
     };
 }
 
