@@ -116,6 +116,27 @@ TEST_F(TutorialTest, TheWorkersScreenCannotBeLeftBeforeTheSecondHire) {
     EXPECT_ANY_THROW(Tap("workers/tabs/team"));
 }
 
+TEST_F(TutorialTest, ABlockAsksOnlyForTheHiresThatAreLeft) {
+    FoundInTutorial();
+    PlayTo(4);
+    EXPECT_FALSE(Shown("game/tutorial/4/oneLeft"));
+    PlayTo(6);
+    EXPECT_FALSE(Shown("workers/tutorial/oneLeft"));
+    Step();
+    EXPECT_TRUE(Shown("workers/tutorial/oneLeft"));
+
+    Game().Save();
+    Restart();
+    Continue();
+    EXPECT_EQ(Block(), 4);
+    EXPECT_TRUE(Shown("game/tutorial/4/oneLeft"));
+    PlayTo(6);
+    EXPECT_TRUE(Shown("workers/tutorial/oneLeft"));
+    Step();
+    EXPECT_EQ(Block(), 7);
+    EXPECT_EQ(Company().team.WorkersCount(), 2);
+}
+
 /// The steps taken before quitting, and whether an autosave came just before it.
 class QuittingTheTutorialTest : public TutorialTest,
                                 public testing::WithParamInterface<std::tuple<int, bool>> {};

@@ -11,6 +11,7 @@ Bound {
     property alias targets: spotlight.targets
 
     Spotlight { id: spotlight; padding: 4 }
+    Flag { id: oneLeft; bind: "oneLeft" }
 
     Panel {
         y: (hint.sidebar.height - height) / 2
@@ -26,7 +27,7 @@ Bound {
             spacing: 6
 
             Portrait { Layout.fillWidth: true; implicitHeight: 140; Layout.bottomMargin: 4 }
-            Title { key: "tutorial_hiring_title"; Layout.fillWidth: true; size: 15; lines: 2 }
+            Title { key: oneLeft.shown ? "tutorial_hiring_one_title" : "tutorial_hiring_title"; Layout.fillWidth: true; size: 15; lines: 2 }
             Caption { key: "tutorial_hiring"; Layout.fillWidth: true; size: 13; lines: 0 }
         }
     }

@@ -16,7 +16,9 @@ Item {
     Hint { bind: "2"; targets: [tutorial.parts.money, tutorial.parts.research]; radius: 19; titleKey: "tutorial_currencies_title"; messageKey: "tutorial_currencies" }
     Hint { bind: "3"; targets: [tutorial.parts.shop]; picture: "gift"; titleKey: "tutorial_shop_title"; messageKey: "tutorial_shop" }
 
-    Lesson { bind: "4"; picture: "hire"; titleKey: "tutorial_team_title"; messageKey: "tutorial_team" }
+    // A company that was left after its first hire has only one to make.
+    Flag { id: oneHireLeft; bind: "4/oneLeft" }
+    Lesson { bind: "4"; picture: "hire"; titleKey: "tutorial_team_title"; messageKey: oneHireLeft.shown ? "tutorial_team_one" : "tutorial_team" }
     Hint { bind: "5"; step: Hint.Tap; targets: [tutorial.parts.company]; titleKey: "tutorial_search_title"; messageKey: "tutorial_search" }
 
     Lesson { bind: "7"; picture: "mentor-cheer"; titleKey: "tutorial_hired_title"; messageKey: "tutorial_hired" }

@@ -45,6 +45,8 @@ void ImproveAdvertising::OnImproveAdvertisementButtonClick(int index) {
 }
 
 void ImproveAdvertising::IncreaseMaxDaysLevel() {
+    if (CurrentMaxDayLevel >= std::ssize(marketingStage_.Record().MaxDayLevels))
+        return;
     ++CurrentMaxDayLevel;
     UpgradeMaxDaysEvent(CurrentMaxDayLevel);
     OnDayLevelIncreased(CurrentMaxDayLevel);
@@ -52,6 +54,8 @@ void ImproveAdvertising::IncreaseMaxDaysLevel() {
 }
 
 void ImproveAdvertising::IncreaseMaxBudgetLevel() {
+    if (CurrentMaxBudgetLevel >= std::ssize(marketingStage_.Record().MaxBudgetLevels))
+        return;
     UpgradeMaxBudgetEvent(CurrentMaxBudgetLevel);
     OnBudgetLevelIncreased(++CurrentMaxBudgetLevel);
     ChangeMaxDaysBudgetButtonsTexts();

@@ -38,6 +38,7 @@ bool IsAmong(const auto& blocks, int block) {
 LearningMode::LearningMode(GameStage& gameStage)
     : gameStage_(gameStage), workshop_(AddHidden<TutorialWorkshop>("workshop")) {
     LinkBlocks();
+    oneHireLeft_.push_back(&blocks_[TeamNeeded]->AddHidden("oneLeft"));
     workshop_.layoutButton.Clicked += [this] { Show(Layout); };
     workshop_.productionButton.Clicked += [this] { Advance(Naming); };
     workshop_.start.Clicked += [this] {
@@ -79,6 +80,7 @@ void LearningMode::LinkBlocks() {
 void LearningMode::UseWorkersStage(WorkersStage& workersStage) {
     workersStage_ = &workersStage;
     blocks_[Hiring] = &workersStage.workersClosePanel;
+    oneHireLeft_.push_back(&workersStage.workersClosePanel.AddHidden("oneLeft"));
 }
 
 void LearningMode::SetupLearningMode(bool finished, int savedBlock, const Sprite& companyIcon,
@@ -87,6 +89,7 @@ void LearningMode::SetupLearningMode(bool finished, int savedBlock, const Sprite
         const bool resumes = IsAmong(SavedBlocks, savedBlock) || savedBlock == PhoneReady;
         current_ = resumes ? Block(savedBlock) : StartPanel;
         hireWorkersCount_ = workersCount;
+        ShowHiresLeft();
         logo_.Set(companyIcon);
         workshop_.PresetPhone(companyIcon, money);
     }
@@ -147,8 +150,17 @@ void LearningMode::LockWorkersStage(bool locked) {
     workersStage_->tabs.SetInputBlocked(locked);
 }
 
+void LearningMode::ShowHiresLeft() {
+    for (Node* flag : oneHireLeft_)
+        flag->SetActive(hireWorkersCount_ == WorkersToHire - 1);
+}
+
 void LearningMode::CheckHireWorkers() {
-    if (current_ != Hiring || ++hireWorkersCount_ < WorkersToHire)
+    if (current_ != Hiring)
+        return;
+    ++hireWorkersCount_;
+    ShowHiresLeft();
+    if (hireWorkersCount_ < WorkersToHire)
         return;
     LockWorkersStage(false);
     workersStage_->Activity(false);

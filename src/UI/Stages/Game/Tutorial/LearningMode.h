@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace corvane::logic {
 class SmartphoneProduct;
@@ -77,6 +78,7 @@ private:
     Routine StartTimer();
     void WorkersSearchButton();
     void LockWorkersStage(bool locked);
+    void ShowHiresLeft();
     void StartFakeProduction();
     Routine FakeProductionRoutine();
     void FinishFakeProduction();
@@ -91,6 +93,8 @@ private:
     Block current_ = StartPanel;
     bool isStartedLearning_ = false;
     int hireWorkersCount_ = 0;
+    /// Shown while only one hire is missing, so that no block asks a company for two.
+    std::vector<Node*> oneHireLeft_;
 };
 
 } // namespace corvane::ui
