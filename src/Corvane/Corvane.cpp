@@ -24,10 +24,12 @@ constexpr float BoostRatio = 2;
 constexpr float WeekDuration = 8;
 
 // Handlers run in the order in which they subscribed, so the order of the steps is part of the rules.
-constexpr std::array StartUpSteps{
-    LinkSavings,   LinkTime,    LinkCurrency,      LinkWorkers, LinkWorkshop,   LinkImprovements,
-    LinkMarketing, LinkOffices, LinkFinance,       LinkInfo,    LinkGame,       LinkContract,
-    LinkSettings,  LinkShop,    LinkNotifications, LinkRewards, LinkLeaderboard};
+constexpr std::array StartUpSteps{LinkSavings,  LinkTime,         LinkCurrency,     LinkWorkers,
+                                  LinkWorkshop, LinkImprovements, LinkMarketing,    LinkOffices,
+                                  LinkFinance,  LinkInfo,         LinkGame,         LinkContract,
+                                  LinkSettings, LinkShop,         LinkNotifications};
+/// The adverts, the daily reward and the leaderboard come after the fifteen, before any company.
+constexpr std::array OnlineSteps{LinkRewards, LinkLeaderboard};
 
 struct PublishedData : data::CorvaneData {
     PublishedData() { Init(); }
@@ -57,6 +59,8 @@ void Corvane::Awake() {
     logic.gameTime.PauseTimeEvent.Add(ui.game, &ui::GameStage::Pause);
     data.SetupData(config.settings.GetLanguage());
     for (const auto step : StartUpSteps)
+        step(*this);
+    for (const auto step : OnlineSteps)
         step(*this);
     navigation.Link();
     LinkPopups();

@@ -12,11 +12,12 @@ void AppSettings::Merge(const std::string& json, const std::string& fileName) {
     document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (document.HasParseError() || !document.IsObject())
         throw ContentError(fileName, "not a JSON object");
-    for (const auto& [name, value] : document.GetObject()) {
+    // A file with one bad value changes nothing.
+    for (const auto& [name, value] : document.GetObject())
         if (!value.IsString())
             throw ContentError(fileName, std::string(name.GetString()) + " is not a string");
+    for (const auto& [name, value] : document.GetObject())
         Set(name.GetString(), value.GetString());
-    }
 }
 
 std::string AppSettings::Get(const std::string& key) const {

@@ -8,7 +8,8 @@ namespace corvane {
 
 class AppSettings {
 public:
-    /// Lays a JSON object of strings over the values so far. `fileName` is for the error message.
+    /// Lays a JSON object of strings over the values so far, or throws and changes nothing.
+    /// `fileName` is for the error message.
     void Merge(const std::string& json, const std::string& fileName);
     void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
     /// Empty when the key is not set.

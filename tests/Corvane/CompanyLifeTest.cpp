@@ -29,16 +29,19 @@ TEST_F(CompanyLife, ANewCompanyIsOnDiskAtOnceWithItsFreeItems) {
     ASSERT_EQ(logic::Savings::LoadGame(1, saved), 0);
     EXPECT_EQ(saved->companyName, "Nimbus");
     EXPECT_TRUE(saved->products.headphonesWirelessOpened);
+    EXPECT_EQ(saved->products.smartphonePropertiesOpened["opSystemEncryption"], 1);
     EXPECT_FALSE(files->Exists(file));
 }
 
 TEST_F(CompanyLife, ContinuingOpensTheFreeItemsAndEndsTheTeamBonus) {
     Play("company.json", [](logic::Profile& old) {
         old.products.headphonesWirelessOpened = old.products.switchLayoutScreenResolution10kOpened = false;
+        old.products.smartphonePropertiesOpened["layoutScreenIslands"] = 0;
         old.team.IncreaseBuff();
     });
     EXPECT_TRUE(Company().products.headphonesWirelessOpened);
     EXPECT_TRUE(Company().products.switchLayoutScreenResolution10kOpened);
+    EXPECT_EQ(Company().products.smartphonePropertiesOpened["layoutScreenIslands"], 1);
     EXPECT_EQ(Company().team.teamParametersBuff, 1);
 }
 

@@ -24,6 +24,7 @@ void LinkContract(Corvane& game);
 void LinkSettings(Corvane& game);
 void LinkShop(Corvane& game);
 void LinkNotifications(Corvane& game);
+// Then the online services.
 void LinkRewards(Corvane& game);
 void LinkLeaderboard(Corvane& game);
 
