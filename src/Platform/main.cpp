@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace corvane;
 
 namespace {
@@ -24,10 +27,24 @@ PlatformServices PlayerServices(const std::string& dataFolder) {
     return services;
 }
 
+// Without a display Qt's own message advises reinstalling, and then it aborts.
+bool HasDisplay(int argc, char** argv) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return std::any_of(argv + 1, argv + argc,
+                       [](std::string_view argument) { return argument == "-platform"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     Log::verbose = qEnvironmentVariableIsSet("CORVANE_VERBOSE");
+    if (!HasDisplay(argc, argv)) {
+        Log::Error(
+            "Corvane cannot open its window: there is no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+        return 1;
+    }
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("corvane");
     QGuiApplication::setDesktopFileName("corvane");
