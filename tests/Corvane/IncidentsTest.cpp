@@ -132,6 +132,33 @@ TEST_F(IncidentsTest, TheDilemmaChargesWhatItsButtonsSayAlsoInDebt) {
     }
 }
 
+TEST_F(IncidentsTest, AnOptionShowsOnlyThePartsThatAmountToSomething) {
+    struct Case {
+        std::int64_t money;
+        float followers, research;
+        // Empty where the part is hidden.
+        std::string repair, money2, followers2, research2;
+    };
+    EndMonthWith("chanceDilemma");
+    for (const Case& each : {Case{1'000'000, 5000, 40, "-150K", "-250K", "-500", "+6"},
+                             {3, 5, 100, "", "", "", "+15"},
+                             {-3, 9.9f, 6.6f, "", "", "", ""}}) {
+        Logic().SetMoneyPoints(each.money);
+        Logic().SetFollowersPoints(each.followers);
+        Logic().SetEnhancePoints(each.research);
+        for (const auto& [part, label] : {std::pair{"repair/money", each.repair},
+                                          {"continue/money", each.money2},
+                                          {"continue/followers", each.followers2},
+                                          {"continue/research", each.research2}}) {
+            const std::string path = "info/incidents/dilemma/" + std::string(part);
+            EXPECT_EQ(Shown(path), !label.empty()) << each.money << " " << part;
+            if (!label.empty()) {
+                EXPECT_EQ(TextAt(path), label) << each.money << " " << part;
+            }
+        }
+    }
+}
+
 TEST_F(IncidentsTest, TheClockWaitsForTheLastOfTwoPopups) {
     Game().ui.info.BreakActivity();
     EndMonthWith("chanceDilemma");
