@@ -26,8 +26,13 @@ TEST_F(SettingsScreen, AVisitedLinkStaysGreyForThatCompanyOnly) {
     Play();
     Tap("game/menu/settings");
     Tap("settings/privacy");
+    const std::int64_t money = Company().moneyPoints;
+    const float research = Company().enhancePoints;
     Tap("settings/microblog");
     EXPECT_EQ(system->openedUrls, std::vector<std::string>{"https://blog.example"});
+    // Unlike the shop's, a visit from the settings pays nothing.
+    EXPECT_EQ(Company().moneyPoints, money);
+    EXPECT_EQ(Company().enhancePoints, research);
     EXPECT_FALSE(Shown("settings/credits"));
 
     Restart();
