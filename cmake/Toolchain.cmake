@@ -11,6 +11,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+option(CORVANE_FUZZ "Build the fuzzers, which need Clang" OFF)
+if(CORVANE_FUZZ)
+    # Clang warns of other things than GCC, which holds the code to its warnings.
+    add_compile_options(-Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.

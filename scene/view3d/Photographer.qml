@@ -8,7 +8,10 @@ Item {
     readonly property int keptPhotos: 60
     // Small pictures are taken at twice their size, which smooths their fine detail.
     readonly property int smallPicture: 320
-    property var photos: new Map()
+    // By key. A Map would do, but removing from one overruns its table in Qt 6.4.
+    property var photos: Object.create(null)
+    // The keys of `photos`, from the longest unused to the latest.
+    property var recent: []
     property var queue: []
     // The driver waits for whatever is `drawing` before it takes a screenshot.
     property bool drawing: false
@@ -24,7 +27,7 @@ Item {
 
     function handOver(picture): bool {
         const key = picture.key();
-        const photo = photos.get(key);
+        const photo = photos[key];
         if (photo) {
             keep(key, photo);
             picture.photo = photo.source;
@@ -33,12 +36,15 @@ Item {
     }
 
     function keep(key: string, photo) {
-        photos.delete(key);
-        photos.set(key, photo);
-        if (photos.size > keptPhotos) {
-            const [oldestKey, oldest] = photos.entries().next().value;
-            photos.delete(oldestKey);
-            oldest.destroy();
+        const at = recent.indexOf(key);
+        if (at >= 0)
+            recent.splice(at, 1);
+        recent.push(key);
+        photos[key] = photo;
+        if (recent.length > keptPhotos) {
+            const oldestKey = recent.shift();
+            photos[oldestKey].destroy();
+            delete photos[oldestKey];
         }
     }
 

@@ -136,20 +136,41 @@ void Player::Key(const QString& name) {
 }
 
 void Player::Monkey(int inputs) {
+    // A screen that offers nothing to press this long, game time included, has no way out.
+    constexpr int StuckInputs = 60;
+    int stuck = 0;
     for (; inputs > 0; --inputs) {
-        RandomInput();
+        const Items targets = Targets();
+        const bool anyUsable =
+            std::ranges::any_of(targets, [](QQuickItem* item) { return UsableControl(*item); });
+        if (stuck = anyUsable ? 0 : stuck + 1; stuck == StuckInputs)
+            Fail("nothing can be pressed on " + FrontScreen());
+        RandomInput(targets);
         game_.Advance(random_.Range(0, 25) == 0 ? 5 : random_.Range(0.02f, SecondsAfterInput));
         if (game_.HasQuit())
             game_.Restart();
     }
 }
 
-void Player::RandomInput() {
+Items Player::Targets() {
     Items targets = FrontItems(Root());
     targets.removeIf([](QQuickItem* item) {
         return !qobject_cast<platform::ControlItem*>(item) ||
                !Viewport(*item).contains(Bounds(*item).center());
     });
+    return targets;
+}
+
+QString Player::FrontScreen() {
+    QStringList paths;
+    for (QQuickItem* item : FrontItems(Root()))
+        if (auto* bound = qobject_cast<platform::NodeItem*>(item); bound && bound->BoundNode())
+            paths << QString::fromStdString(bound->BoundNode()->Path()).section('/', 0, 0);
+    paths.removeDuplicates();
+    return paths.isEmpty() ? "an empty window" : paths.join(", ");
+}
+
+void Player::RandomInput(const Items& targets) {
     const auto pointIn = [this](QRectF area) {
         return area.topLeft() + QPointF(area.width() * random_.Value(), area.height() * random_.Value());
     };

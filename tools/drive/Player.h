@@ -4,6 +4,7 @@
 #include "Engine/Random.h"
 #include "Platform/Bridge/NodeItem.h"
 #include "drive/Game.h"
+#include "drive/Items.h"
 
 namespace corvane::drive {
 
@@ -37,7 +38,11 @@ private:
     void Swipe(QPointF from, QPointF to);
     void Click(QPointF point);
     void SendText(const QString& text);
-    void RandomInput();
+    /// The controls of the front screen whose centre can be seen, usable or not.
+    Items Targets();
+    /// The top-level nodes that the front screen draws.
+    QString FrontScreen();
+    void RandomInput(const Items& targets);
 
     Game& game_;
     Random random_;
