@@ -59,7 +59,9 @@ Mesh WithPictureFromFront(Mesh mesh) {
 
 /// Adds the slab's outline at an angle along a bevel: -90 borders the back face, 90 the front.
 Path AddSlabRing(Mesh& mesh, const Slab& slab, float degrees, float side) {
-    const int segments = slab.corner > 0.06f ? 12 : slab.corner > 0.015f ? 7 : 3;
+    // The corner that is drawn: a radius beyond half the width or height makes a pill of that radius.
+    const float corner = std::min({slab.corner, slab.size.x / 2, slab.size.y / 2});
+    const int segments = corner > 0.06f ? 9 : corner > 0.015f ? 6 : 3;
     const Vector2 slope = OnCircle(degrees);
     const float inset = slab.bevel * (1 - slope.x);
     const float z = side * (slab.size.z / 2 - slab.bevel) + slab.bevel * slope.y;
@@ -73,6 +75,11 @@ Path AddSlabRing(Mesh& mesh, const Slab& slab, float degrees, float side) {
             {ring.back(), {outward[point].x * slope.x, outward[point].y * slope.x, slope.y}});
     }
     return ring;
+}
+
+/// Enough segments that a round piece of this radius looks round in a close view, and no more.
+int SegmentsAround(float radius) {
+    return radius > 0.1f ? 32 : radius > 0.05f ? 24 : radius > 0.025f ? 16 : 10;
 }
 
 Vector3 ProfileNormal(Vector2 from, Vector2 to) {
@@ -98,7 +105,7 @@ Mesh RoundedSlab(const Slab& wanted) {
     Slab slab = wanted;
     slab.bevel = std::min({slab.bevel, slab.size.x / 2, slab.size.y / 2, slab.size.z / 2});
     slab.corner = std::max(slab.corner, slab.bevel);
-    const int steps = slab.bevel > 0.005f ? BevelSegments : 2;
+    const int steps = slab.bevel > 0.015f ? BevelSegments : slab.bevel > 0.005f ? 3 : 2;
     Mesh mesh;
     std::vector<Path> rings;
     for (const float side : {-1.0f, 1.0f})
@@ -122,11 +129,12 @@ Mesh Sphere(float radius) {
 }
 
 Mesh Ring(float outerRadius, float innerRadius, float depth, float bevel) {
-    Outline profile = RoundedRectangle(outerRadius - innerRadius, depth, bevel, 3);
+    // A bevel too small to see round is cut straight.
+    Outline profile = RoundedRectangle(outerRadius - innerRadius, depth, bevel, bevel > 0.005f ? 3 : 1);
     for (Vector2& point : profile)
         point.x += (outerRadius + innerRadius) / 2;
     profile.push_back(profile.front());
-    return Lathe(profile, outerRadius > 0.1f ? 48 : 32);
+    return Lathe(profile, outerRadius > 0.1f ? 48 : SegmentsAround(outerRadius));
 }
 
 Mesh Lathe(const std::vector<Vector2>& profile, int segments) {
@@ -190,13 +198,15 @@ Mesh Lens(float radius, float height, int barrelSlot, int glassSlot) {
     const float rim = radius * 0.06f;
     const float glass = radius * 0.82f;
     const float top = height - rim / 2;
+    const int segments = SegmentsAround(radius);
     const Mesh barrel = Lathe({{0, 0},
                                {radius, 0},
                                {radius, height - rim},
                                {radius - rim, height},
                                {glass + rim, height},
-                               {glass, top}});
-    return barrel.InSlot(barrelSlot) + Plate(Circle(glass, 32)).Moved({0, 0, top}).InSlot(glassSlot);
+                               {glass, top}},
+                              segments);
+    return barrel.InSlot(barrelSlot) + Plate(Circle(glass, segments)).Moved({0, 0, top}).InSlot(glassSlot);
 }
 
 Mesh Plate(const Outline& outline) {

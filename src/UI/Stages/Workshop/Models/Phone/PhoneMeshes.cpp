@@ -76,9 +76,11 @@ Mesh Pedestal(const ShapedObject::Shapes& pedestal) {
 }
 
 Mesh ContactShadow(Vector2 size, float corner) {
+    // The edge is soft, so a small one needs few segments to look round.
+    const int segments = std::min({corner, size.x / 2, size.y / 2}) > 0.06f ? 8 : 4;
     Mesh layers;
     for (const float spread : {0.002f, 0.005f, 0.008f})
-        layers += Plate(RoundedRectangle(size.x + 2 * spread, size.y + 2 * spread, corner + spread, 8))
+        layers += Plate(RoundedRectangle(size.x + 2 * spread, size.y + 2 * spread, corner + spread, segments))
                       .Moved({0, -1.2f * spread, 0.0005f});
     return layers.InSlot(Shade);
 }
