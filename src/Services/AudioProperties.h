@@ -31,7 +31,7 @@ public:
 
     static constexpr float normalCutoffFrequency = 5000;
     static constexpr float muffledCutoffFrequency = 500;
-    /// Glides a second.
+    /// The glide is over in a fifth of a second.
     static constexpr float transitionSpeed = 5;
 
     AudioProperties();

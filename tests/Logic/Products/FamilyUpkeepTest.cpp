@@ -95,6 +95,7 @@ TEST(FamilyUpkeep, ColoursAreBoughtInOrderForEachPart) {
     };
     EXPECT_FALSE(buy(SmartWatchPart::Case, 1));
     game.Company().enhancePoints = 100'000;
+    EXPECT_FALSE(SmartWatchLifecycle::TryUnlockColor(game.Company(), SmartWatchPart::Case, 1, nullptr));
     for (int color : {-1, 0, 2, 9})
         EXPECT_FALSE(buy(SmartWatchPart::Case, color)) << color;
     EXPECT_TRUE(buy(SmartWatchPart::Case, 1));

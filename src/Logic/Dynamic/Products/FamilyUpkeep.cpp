@@ -129,7 +129,7 @@ template <Painted Same>
 bool FamilyUpkeep<Family>::TryUnlockColor(Profile& profile, typename Same::Palette::Part part, int color,
                                           const Payment& pay) {
     auto& unlocks = profile.products.*Family::ColorsOpened;
-    if (!unlocks.CanUnlock(part, color))
+    if (!pay || !unlocks.CanUnlock(part, color))
         return false;
     const data::PriceLists& prices = data::CorvaneData::handler->*Family::ColorPrices;
     const Price price(prices.moneyCosts, prices.enhanceCosts, color);
