@@ -112,6 +112,8 @@ template <class Family>
 bool FamilyUpkeep<Family>::TryUpgrade(Profile& profile, std::string_view name,
                                       const Payment& payForImprovement) {
     const data::Parameter& parameter = Family::Parameters::Names()[name];
+    if (!payForImprovement)
+        return false;
     const auto& improve = Family::Parameters::Improve();
     const int level = (profile.products.*Family::Opened)[parameter];
     if (level >= improve.maxValue[parameter])
@@ -129,7 +131,7 @@ template <Painted Same>
 bool FamilyUpkeep<Family>::TryUnlockColor(Profile& profile, typename Same::Palette::Part part, int color,
                                           const Payment& pay) {
     auto& unlocks = profile.products.*Family::ColorsOpened;
-    if (!unlocks.CanUnlock(part, color))
+    if (!pay || !unlocks.CanUnlock(part, color))
         return false;
     const data::PriceLists& prices = data::CorvaneData::handler->*Family::ColorPrices;
     const Price price(prices.moneyCosts, prices.enhanceCosts, color);
