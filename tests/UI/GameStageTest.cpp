@@ -4,7 +4,10 @@
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/BonusBubbles.h"
 #include "UI/Stages/Game/GameSpeed.h"
+#include "UI/Stages/Game/Production/ProductRelease.h"
 #include "UI/Stages/Game/StateBubbles.h"
+#include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
+#include "UI/Stages/Workshop/WorkshopStage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,28 @@ TEST_F(GameScreen, NineNoticesStackWaitOutAPauseAndMoveUp) {
     EXPECT_EQ(TextAt("game/stateBubbles/bubble/loss"), "-1,5K");
     EXPECT_NEAR(stack.Children()[0]->Position().y, 0, 0.1);
     EXPECT_NEAR(stack.Children()[7]->Position().y, -280, 0.1);
+}
+
+TEST_F(GameScreen, APhoneShowsItsCostRoundedUpAndItsPriceCut) {
+    Play();
+    int raised = 0;
+    Game().ui.UpdateCostEvent += [&] { ++raised; };
+    const auto& creation = Game().ui.workshop.smartphone.creation;
+
+    Game().ui.UpdateCostInWorkshop(1499.2f, "Nova", 2249.9f);
+    EXPECT_EQ(creation.textProductionCostInMenubar.Value(), "1500");
+    EXPECT_EQ(creation.textProductionCostInMenubarOS.Value(), "1.5K");
+    EXPECT_EQ(Stage().release.textProductionCost.Value(), "1500 $");
+    EXPECT_EQ(Stage().release.textProductName.Value(), "Nova");
+    EXPECT_EQ(Stage().release.textSellingPrice.Value(), "2249 $");
+    EXPECT_EQ(raised, 0);
+
+    // A finished phone: the own system's pages show the whole figure too, and the release window opens.
+    Game().ui.UpdateCostInWarningSales(99.2f, "Nova", 149.9f);
+    EXPECT_EQ(creation.textProductionCostInMenubar.Value(), "100");
+    EXPECT_EQ(creation.textProductionCostInMenubarOS.Value(), "100");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Stage().release.IsOpen());
 }
 
 } // namespace

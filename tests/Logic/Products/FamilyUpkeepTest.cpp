@@ -74,6 +74,9 @@ TEST(FamilyUpkeep, AnUpgradeNeedsItsWholePriceAndStopsAtTheTop) {
     };
     EXPECT_FALSE(buy(999, 20));
     EXPECT_FALSE(buy(1000, 19.5f));
+    game.Company().enhancePoints = 20;
+    EXPECT_FALSE(LaptopLifecycle::TryUpgrade(game.Company(), "fastCharge", nullptr));
+    EXPECT_EQ(game.Opened().fastCharge, 0);
     EXPECT_TRUE(buy(1000, 20));
     EXPECT_EQ(game.Company().moneyPoints, 0);
     EXPECT_EQ(game.Company().enhancePoints, 0);

@@ -112,6 +112,8 @@ template <class Family>
 bool FamilyUpkeep<Family>::TryUpgrade(Profile& profile, std::string_view name,
                                       const Payment& payForImprovement) {
     const data::Parameter& parameter = Family::Parameters::Names()[name];
+    if (!payForImprovement)
+        return false;
     const auto& improve = Family::Parameters::Improve();
     const int level = (profile.products.*Family::Opened)[parameter];
     if (level >= improve.maxValue[parameter])
