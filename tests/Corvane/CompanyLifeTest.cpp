@@ -30,6 +30,14 @@ TEST_F(CompanyLife, ANewCompanyIsOnDiskAtOnceWithItsFreeItems) {
     EXPECT_EQ(saved->companyName, "Nimbus");
     EXPECT_TRUE(saved->products.headphonesWirelessOpened);
     EXPECT_EQ(saved->products.smartphonePropertiesOpened["opSystemEncryption"], 1);
+    // Of each chain of options only the first is open, and the highest resolution, which nothing sells.
+    for (const data::Parameter& chain : saved->products.smartphonePropertiesOpened.Parameters()) {
+        if (!chain.IsChoice())
+            continue;
+        EXPECT_EQ(saved->products.OpenedOptions(chain.name), chain.name == "layoutScreenResolution" ? 2 : 1)
+            << chain.name;
+    }
+    EXPECT_TRUE(saved->products.switchLayoutScreenResolution10kOpened);
     EXPECT_FALSE(files->Exists(file));
 }
 
@@ -59,11 +67,17 @@ TEST_F(CompanyLife, BlankAndForbiddenNamesAreReplaced) {
     }
 }
 
-TEST_F(CompanyLife, AStandInNameIsInThePlayersLanguage) {
+TEST_F(CompanyLife, StandInNamesAndTheAnalysesChannelNamesAreInTheFoundersLanguage) {
     LocalizationManager::SetLanguage(1);
     Found(0, "");
     EXPECT_EQ(Company().companyName, "Nombre de la empresa");
     EXPECT_EQ(Company().team.player->nickname, "Nombre");
+    // Analyses are saved under these names, so they stay as they were when the company was founded.
+    LocalizationManager::SetLanguage(0);
+    const auto& channels = Company().marketing.AdvertisementTypes;
+    ASSERT_EQ(channels.size(), 12);
+    EXPECT_EQ(channels.front().analysisText, "Televisión");
+    EXPECT_EQ(channels.back().analysisText, "Influencer");
 }
 
 TEST_F(CompanyLife, OnlyOneCompanyStartsInAScene) {

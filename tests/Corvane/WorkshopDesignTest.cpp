@@ -1,7 +1,9 @@
 #include "Data/CorvaneData.h"
+#include "Engine/Scene3D/DrawList.h"
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Workshop/Models/Box/BoxSmartphoneProperties.h"
 #include "UI/Stages/Workshop/Models/Phone/ModelSmartphoneProperties.h"
 #include "UI/Stages/Workshop/OS/WorkshopOS.h"
 #include "UI/Stages/Workshop/Smartphones/WorkshopSmartphone.h"
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <tuple>
 
 namespace corvane {
 namespace {
@@ -133,6 +138,50 @@ TEST_F(WorkshopDesign, OneColourStaysChosenAndPaintsTheModelUntilCleared) {
     Press("warning/confirm");
     EXPECT_EQ(Prototype().properties.designColorBlack, 1);
     EXPECT_EQ(Creation().smartphoneModel.materialAndColorSwitcher.CurrentMaterialIndex(), 0);
+}
+
+TEST_F(WorkshopDesign, TheLiveModelsLookAsTheWholeDesignWouldWhateverTheOrderOfChoices) {
+    PlayWithAllOpened();
+    for (const auto& [group, options] : {std::pair{"layoutScreenTechnology", 6},
+                                         {"designMaterial", 6},
+                                         {"packageStyle", 3},
+                                         {"packageMaterial", 3}})
+        for (int position = 0; position < options; ++position)
+            Company().products.SwitchOpened(group, position) = true;
+    OpenCreation();
+    const auto& [designColors, packageColors] = std::tie(Creation().designColors, Creation().packageColors);
+    std::vector<const data::Parameter*> order;
+    for (const data::Parameter& parameter : Controls().Parameters())
+        if (ui::DesignParameter* control = Controls()[parameter];
+            !data::IsOpSystemFeature(parameter) && !std::ranges::count(designColors, control) &&
+            !std::ranges::count(packageColors, control))
+            order.push_back(&parameter);
+    auto& phone = Scene().Add<ui::ModelSmartphoneProperties>("phone");
+    auto& box = Scene().Add<ui::BoxSmartphoneProperties>("box");
+    const Sprite& icon = Game().data.companyIcons.at(std::size_t(Company().companyIcon));
+    // The models take each choice with the levels that the other controls show at that moment.
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        std::ranges::shuffle(order, random);
+        for (const data::Parameter* parameter : order) {
+            ui::DesignParameter& control = *Controls()[*parameter];
+            const int levels = control.MaxCurrent() + (parameter->IsToggle() ? 1 : 0);
+            control.SetCurrent(int(random() % std::uint32_t(std::max(levels, 1))));
+        }
+        const int color = int(random() % packageColors.size());
+        Creation().SelectDesignExclusive(*designColors[random() % designColors.size()]);
+        Creation().SelectPackageExclusive(*packageColors[std::size_t(color)]);
+
+        phone.UpdateModel(Prototype(), icon);
+        ASSERT_EQ(StillKey(Creation().smartphoneModel), StillKey(phone)) << "round " << round;
+        const auto& design = Prototype().properties;
+        box.ChangeStyleBox(design.packageStyle, design.packageContainerWidth, design.packageContainerHeight,
+                           design.packageContainerThickness);
+        box.ChangeChargePsu(design.packageChargePsu);
+        box.ChangeChargeWire(design.packageChargeWire);
+        box.ChangeColorAndMaterial(1, color, design.packageMaterial, {color});
+        ASSERT_EQ(StillKey(Creation().smartphoneBox), StillKey(box)) << "round " << round;
+    }
 }
 
 TEST_F(WorkshopDesign, AnUpdateLoadsAllButTheSystemsFeatures) {

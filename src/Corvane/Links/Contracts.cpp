@@ -28,7 +28,7 @@ void WorkForDay(Corvane& game) {
 
 void Settle(Corvane& game, bool fulfilled, std::int64_t amount) {
     fulfilled ? game.AddMoney(amount) : game.PayInMoney(amount);
-    game.ui.game.AddBubbleMoney(fulfilled, amount, Translate("production_contract"));
+    game.ui.game.AddBubbleMoney(fulfilled, amount, Translate("production_contract_bubble"));
     game.audio.PlaySound(AudioProperties::cashSound);
     game.audio.PlaySound(fulfilled ? AudioProperties::notificationSound : AudioProperties::failSound);
 }
