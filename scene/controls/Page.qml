@@ -10,7 +10,12 @@ Bound {
     // Whether the items stay while the node is hidden, which costs memory and saves making them again.
     property bool kept: true
 
-    onShownChanged: if (shown || !kept) loader.active = shown
+    onShownChanged: {
+        if (shown || !kept)
+            loader.active = shown;
+        if (!shown && !kept)
+            Memory.screenClosed();
+    }
 
     Loader {
         id: loader

@@ -41,10 +41,17 @@ std::string Savings::FileName(int index) {
 
 int Savings::SaveGame(int index, Profile& save) {
     try {
-        if (save.ownedSlot_ != index && Files().Exists(FileName(index)))
+        const bool owned = save.ownedSlot_ == index;
+        if (!owned && Files().Exists(FileName(index)))
             RenameAside(FileName(index));
-        Files().Write(FileName(index), json::ToText(save));
+        std::string text = json::ToText(save);
+        // Between two days nothing changes, yet the autosave and the player's screens keep asking.
+        if (owned && text == save.savedText_ && Files().Exists(FileName(index)))
+            return 0;
+        save.savedText_.clear();
+        Files().Write(FileName(index), text);
         save.ownedSlot_ = index;
+        save.savedText_ = std::move(text);
         return 0;
     } catch (const FileError& error) {
         Log::Error(std::string("Failed to save game: ") + error.what());

@@ -1,4 +1,5 @@
 #include "Engine/ISecrets.h"
+#include "Engine/Json.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
@@ -110,21 +111,39 @@ TEST_F(CompanyLife, EveryVisitPaysOneSalaryAMonthAndLogOutKeepsTheProgress) {
     }
 }
 
-TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSeconds) {
+// A save that would write the text already in the slot leaves the file alone.
+TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSecondsButNeverTwiceTheSame) {
     system->FocusChanged(false);
     EXPECT_EQ(Saves(), 0);
     Play();
     Tap("game/menu/company");
+    const auto change = [this] { ++Company().moneyPoints; };
+    const auto onDisk = [this] {
+        return json::FromText<std::shared_ptr<logic::Profile>>(
+            files->contents.at(logic::Savings::FileName(0)));
+    };
     const int before = Saves();
     for (const bool value : {false, true}) {
+        change();
         system->FocusChanged(value);
+        change();
         system->PauseChanged(value);
     }
     EXPECT_EQ(Saves() - before, 2);
+    EXPECT_EQ(onDisk()->moneyPoints, Company().moneyPoints);
+    change();
     Advance(19);
     EXPECT_EQ(Saves() - before, 2);
     Advance(17);
+    EXPECT_EQ(Saves() - before, 3) << "two autosaves, the second with nothing new";
+    EXPECT_EQ(onDisk()->moneyPoints, Company().moneyPoints);
+    change();
+    system->FocusChanged(false);
+    system->FocusChanged(false);
     EXPECT_EQ(Saves() - before, 4);
+    files->contents.erase(logic::Savings::FileName(0));
+    system->FocusChanged(false);
+    EXPECT_EQ(Saves() - before, 5) << "a slot that went missing is written again";
 
     Game().LogOutProfile();
     const int left = Saves();
@@ -133,6 +152,7 @@ TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSeconds) {
     Continue();
     Tap("game/menu/company");
     const int back = Saves();
+    change();
     Advance(15);
     EXPECT_EQ(Saves(), back + 1);
 }

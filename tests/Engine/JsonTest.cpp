@@ -30,6 +30,16 @@ TEST(JsonTest, WritesKeysInTheListedOrderWithExactNumbers) {
     EXPECT_EQ(ToText(FromText<Sample>(text)), text);
 }
 
+TEST(JsonTest, EscapesOnlyWhatMustBeAndSeparatesNestedValues) {
+    Sample parent{1, 0, 0, "\\\t\x1F\x7F/<>", "n"};
+    parent.children = {std::make_shared<Sample>(Sample{2}), nullptr, std::make_shared<Sample>(Sample{3})};
+    const std::string child = R"("big":0,"ratio":0,"text":"","note":null,"children":[],"Twice":0})";
+    EXPECT_EQ(ToText(parent), R"({"count":1,"big":0,"ratio":0,"text":"\\\t\u001F/<>","note":"n",)"
+                              R"("children":[{"count":2,)" +
+                                  child + R"(,null,{"count":3,)" + child + R"(],"Twice":0})");
+    EXPECT_EQ(ToText(std::vector<std::vector<int>>{{}, {1, -2}, {}}), "[[],[1,-2],[]]");
+}
+
 TEST(JsonTest, AppliesKeysInTheOrderOfTheTextAndSkipsStrangers) {
     EXPECT_EQ(FromText<Sample>(R"({"count":1,"oldCount":2})").count, 2);
     EXPECT_EQ(FromText<Sample>(R"({"oldCount":2,"x":[{}],"count":1.0e1})").count, 10);

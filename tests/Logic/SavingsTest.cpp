@@ -131,6 +131,11 @@ TEST_F(SavingsTest, AFullDiskLeavesTheOldFiles) {
     Savings::DeleteGame(0);
     EXPECT_TRUE(files->contents == before);
     EXPECT_TRUE(Logged("Failed to save game: No space") && Logged("Failed to delete save file: "));
+
+    files->failing = false;
+    EXPECT_EQ(Savings::SaveGame(0, *company), 0);
+    EXPECT_TRUE(Slot(0).find("\"moneyPoints\":1,") != std::string::npos)
+        << "the save that failed is made again";
 }
 
 TEST_F(SavingsTest, ALoadedCompanyTakesItsSlotAndIndexesThatFit) {

@@ -39,7 +39,15 @@ void SaveToText(benchmark::State& state) {
     Measure(state, [](auto& company) { return !json::ToText(company).empty(); });
 }
 
+/// Each save has something new, or it would find the same text in the slot and leave the file alone.
 void SaveToDisk(benchmark::State& state) {
+    Measure(state, [](auto& company) {
+        ++company->moneyPoints;
+        return Savings::SaveGame(0, *company) == 0;
+    });
+}
+
+void SaveUnchanged(benchmark::State& state) {
     Measure(state, [](auto& company) { return Savings::SaveGame(0, *company) == 0; });
 }
 
@@ -55,6 +63,7 @@ void LoadBalanceTables(benchmark::State& state) {
 
 BENCHMARK(SaveToText)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadFromDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadBalanceTables)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "Corvane/Launch.h"
 #include "Engine/Json.h"
 #include "Engine/Widgets.h"
+#include "Logic/CorvaneLogic.h"
 #include "Logic/Savings.h"
 #include "Platform/Disk/DiskFiles.h"
 #include "Platform/Window/Desktop.h"
@@ -106,6 +107,31 @@ Cost LiveGame::Scroll(const std::string& path, double seconds) {
             });
         }
     throw std::runtime_error(path + " does not scroll");
+}
+
+int LiveGame::Days(int days) {
+    // Each tick is the longest frame that the game counts in full, a third of a day at double speed.
+    constexpr float TickSeconds = 1.0f / 3;
+    constexpr int PatientTicks = 100;
+    const auto today = [] {
+        const logic::Profile& company = *logic::CorvaneLogic::handler->currentProfile;
+        return ((company.CurrentYear() * 12 + company.CurrentMonth()) * 4 + company.CurrentWeek()) * 7 +
+               company.CurrentDay();
+    };
+    const int first = today();
+    int still = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.callOnTimeout([&] {
+        const int before = today();
+        window_->Step(TickSeconds);
+        still = today() == before ? still + 1 : 0;
+        if (today() - first >= days || still > PatientTicks)
+            loop.quit();
+    });
+    tick.start(MouseMilliseconds);
+    loop.exec();
+    return today() - first;
 }
 
 Cost LiveGame::Measure(const std::function<void()>& work) {

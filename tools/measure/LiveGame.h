@@ -32,6 +32,9 @@ public:
     Cost Drag(const std::string& path, QPointF reach, double seconds);
     /// Scrolls the list of a node down at an even pace, turning round at its ends.
     Cost Scroll(const std::string& path, double seconds);
+    /// Lets the calendar run far faster than a player's clock, while the window draws as usual. Returns
+    /// the days that passed, fewer if the clock stopped for long.
+    int Days(int days);
 
 private:
     Cost Measure(const std::function<void()>& work);

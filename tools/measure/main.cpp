@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <fmt/core.h>
 #include <iostream>
 
 using namespace corvane;
@@ -120,22 +121,38 @@ void Memory(LiveGame& game) {
     ReportAtMost("growth over 20 log-outs", logOut(20) - settled, 5, "MB");
 }
 
+/// Growth is counted from the end of the first year, by when the last sales have ended.
+void Years(LiveGame& game) {
+    constexpr int DaysInYear = 7 * 4 * 12;
+    constexpr int Years = 10;
+    if (game.Days(DaysInYear) < DaysInYear)
+        throw std::runtime_error("the clock stopped in the first year");
+    const double settled = Megabytes("VmRSS");
+    const int days = game.Days((Years - 1) * DaysInYear);
+    ReportAtMost("growth over ten game years", Megabytes("VmRSS") - settled, 5, "MB",
+                 fmt::format("{} days from {:.0f} MB", DaysInYear + days, settled));
+}
+
 /// Each starts and ends on the game screen.
-const std::pair<const char*, void (*)(LiveGame&)> Rounds[] = {
-    {"game", GameScreen}, {"screens", Screens}, {"lists", Lists}, {"workshop", Workshop}, {"memory", Memory}};
+const std::pair<const char*, void (*)(LiveGame&)> Rounds[] = {{"game", GameScreen}, {"screens", Screens},
+                                                              {"lists", Lists},     {"workshop", Workshop},
+                                                              {"memory", Memory},   {"years", Years}};
 
 void Measure(const QStringList& chosen) {
     for (const QString& name : chosen)
         if (std::ranges::none_of(Rounds, [&](const auto& round) { return name == round.first; }))
             throw std::invalid_argument(
-                "usage: corvane-measure [game] [screens] [lists] [workshop] [memory]");
+                "usage: corvane-measure [game] [screens] [lists] [workshop] [memory] [years]");
     if (chosen.isEmpty())
         Launch();
     LiveGame game;
     Continue(game);
     for (const auto& [name, round] : Rounds)
-        if (chosen.isEmpty() || chosen.contains(name))
+        if (chosen.isEmpty() || chosen.contains(name)) {
             round(game);
+            ReportAtMost(fmt::format("resident after the round {}", name), Megabytes("VmRSS"), 300, "MB",
+                         fmt::format("highest {:.0f} MB", Megabytes("VmHWM")));
+        }
 }
 
 } // namespace

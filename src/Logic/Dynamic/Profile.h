@@ -131,6 +131,8 @@ private:
     int currentYear_ = 0;
     /// The slot that this company was last read from or written to. That file is known to be its own.
     int ownedSlot_ = -1;
+    /// What was last written to that slot, so that the same text is not written again.
+    std::string savedText_;
 };
 
 } // namespace corvane::logic
