@@ -98,11 +98,6 @@ void Node::SetSiblingIndex(int index) {
     parent_->Changed();
 }
 
-void Node::SetAsLastSibling() {
-    if (parent_)
-        SetSiblingIndex(parent_->ChildCount());
-}
-
 void Node::SetActive(bool active) {
     if (active_ == active)
         return;

@@ -43,7 +43,6 @@ public:
     int ChildCount() const { return int(children_.size()); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
 
     void SetActive(bool active);
     bool ActiveSelf() const { return active_; }

@@ -83,10 +83,6 @@ bool Preferences::Set(const std::string& key, Value value) {
     return changed;
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-    changed_ |= values_.erase(key) > 0;
-}
-
 void Preferences::DeleteAll() {
     values_.clear();
     changed_ = true;

@@ -25,7 +25,6 @@ public:
     void SetString(const std::string& key, std::string value);
     /// For a value that changes all the time and may be lost in a crash. It waits for the next write.
     void SetLazily(const std::string& key, Value value);
-    void DeleteKey(const std::string& key);
     void DeleteAll();
 
     /// Writes the file if anything changed. A write that fails is logged once and tried again until it works.

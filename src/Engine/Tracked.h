@@ -13,6 +13,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) : Tracked() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning itself is harmless.
     Tracked& operator=(const Tracked&) { return *this; }
 
     Life GetLife() const { return token_; }

@@ -51,7 +51,7 @@ std::string_view FindChunk(std::string_view file, std::string_view name) {
 Wave Wave::Parse(std::string_view file, const std::string& path) {
     const auto format = Read<Format>(FindChunk(file, "fmt "));
     const std::string_view data = FindChunk(file, "data");
-    if (!file.starts_with("RIFF") || !format.Supported() || data.size() < 2u * format.channels)
+    if (!file.starts_with("RIFF") || !format.Supported() || data.size() < std::size_t{2} * format.channels)
         throw ContentError(path, "not a whole WAV file of 16-bit samples in mono or stereo");
 
     Wave wave{format.rate, format.channels, std::vector<std::int16_t>(data.size() / 2)};

@@ -18,7 +18,8 @@ int ExpectedEarnings(const SmartphoneProduct& phone, float followers, int shares
     const float pace = std::ceil((float(phone.numberOfCopies) - followers) / days * 0.5f);
     const float copies = std::trunc(phone.ranking * pace / 4.2f);
     const float price = phone.ProductionCost() + phone.ProductionCost() * phone.extraCharge;
-    return ToInt(double(ToInt(price * ((copies + copies * salesBoost) * days))) * (sharesCount / 100));
+    const int allShares = sharesCount / 100;
+    return ToInt(double(ToInt(price * ((copies + copies * salesBoost) * days))) * allShares);
 }
 
 /// Adds the copies to the week's figures and the earnings, and returns what they earned.

@@ -15,7 +15,7 @@ std::string Grouped(std::int64_t value) {
 
 std::string CutIntValue(std::int64_t value) {
     constexpr std::string_view Postfixes = "KMBTQP";
-    const std::string text = std::to_string(value);
+    std::string text = std::to_string(value);
     const std::size_t digits = text.size() - (value < 0 ? 1 : 0);
     const std::size_t groupsCut = (digits - 1) / 3;
     if (groupsCut == 0)

@@ -56,9 +56,4 @@ void DoAnchorPosition(Node& node, Vector2 position, float duration, Easing easin
     Tween(node, setter, node.Position(), position, duration, easing);
 }
 
-void DoFill(Bar& bar, float value, float duration, Easing easing) {
-    Tween(
-        bar, [&bar](float fill) { bar.Set(fill); }, bar.Value(), value, duration, easing);
-}
-
 } // namespace corvane

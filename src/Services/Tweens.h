@@ -23,7 +23,5 @@ void DoScale(Node& node, float scale, float duration, Easing easing = Easing::Li
 void DoLocalMoveX(Node& node, float x, float duration, Easing easing = Easing::Linear);
 void DoLocalMoveY(Node& node, float y, float duration, Easing easing = Easing::Linear);
 void DoAnchorPosition(Node& node, Vector2 position, float duration, Easing easing = Easing::Linear);
-/// Grows or shrinks a bar.
-void DoFill(Bar& bar, float value, float duration, Easing easing = Easing::Linear);
 
 } // namespace corvane

@@ -36,7 +36,7 @@ public:
 
     QString Word() {
         Require(!AtEnd(), "an argument is missing");
-        const QString word = rest_.section(' ', 0, 0);
+        QString word = rest_.section(' ', 0, 0);
         rest_ = rest_.mid(word.size()).trimmed();
         return word;
     }

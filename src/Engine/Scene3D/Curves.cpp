@@ -33,7 +33,7 @@ Outline RoundedRectangle(float width, float height, float radius, int segments) 
     const float x = width / 2 - radius;
     const float y = height / 2 - radius;
     const Vector2 centres[] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
-    Outline outline(4 * (segments + 1));
+    Outline outline(4 * std::size_t(segments + 1));
     for (int step = 0; step <= segments; ++step) {
         Vector2 spoke = OnCircle(90 * float(step) / float(segments)) * radius;
         for (int corner = 0; corner < 4; ++corner, spoke = {-spoke.y, spoke.x})

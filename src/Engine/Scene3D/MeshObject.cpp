@@ -30,11 +30,6 @@ ShapedObject::ShapedObject(std::vector<std::string> shapeNames, std::function<Me
     : MeshObject([this, build = std::move(build)] { return build(Fractions()); }, std::move(materials)),
       shapeNames_(std::move(shapeNames)), weights_(shapeNames_.size()) {}
 
-int ShapedObject::BlendShapeIndex(std::string_view name) const {
-    const auto found = std::ranges::find(shapeNames_, name);
-    return found == shapeNames_.end() ? -1 : int(found - shapeNames_.begin());
-}
-
 void ShapedObject::SetBlendShapeWeight(int index, float weight) {
     if (std::exchange(weights_.at(index), weight) != weight)
         Rebuild();

@@ -46,8 +46,6 @@ public:
     ShapedObject(std::vector<std::string> shapeNames, std::function<Mesh(const Shapes&)> build,
                  Materials materials);
 
-    /// -1 if there is no such shape.
-    int BlendShapeIndex(std::string_view name) const;
     float BlendShapeWeight(int index) const { return weights_.at(index); }
     void SetBlendShapeWeight(int index, float weight);
     Shapes Fractions() const;
@@ -65,7 +63,6 @@ public:
     /// Activates the object. An index outside the list gives the nearest variant.
     void Show(int variant);
     int Variant() const { return variant_; }
-    int VariantCount() const { return count_; }
 
 private:
     int count_;

@@ -29,7 +29,7 @@ Contract DrawContract(int tier) {
     contract.Duration = float(Rng().Range(MinDuration, MaxDuration + 1));
     contract.Text = " ";
     const int points = contract.DesignPoints + contract.TechnologyPoints;
-    contract.Payment = CoefficientPayment * points;
+    contract.Payment = std::int64_t{CoefficientPayment} * points;
     contract.Enhance = ToInt(CoefficientEnhance * float(points));
     contract.Fine = ToInt(CoefficientFine * float(contract.Payment));
     return contract;

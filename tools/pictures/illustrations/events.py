@@ -1,9 +1,9 @@
 """What befalls the staff and the player: incidents, gifts and empty states."""
 
-from illustrations.things import (CROSS, EXCLAMATION, PLUS, QUESTION, TICK, badge, banknote, cloud, coin,
-                                  coin_stack, confetti, ground, halo, person, sparkles, star, trend)
-from palette import (ACCENT, BLUE, CORAL, CREAM, GOLD, GREEN, INK, LILAC, LIME, MIST, OAK, ORANGE, PAPER,
-                     PINK, RAISED, RED, SKY, SLATE, STEEL, TEAL, VIOLET, WALNUT, WHITE, darker, lighter)
+from illustrations.things import (CROSS, EXCLAMATION, QUESTION, TICK, badge, banknote, cloud, coin, coin_stack,
+                                  confetti, ground, halo, person, sparkles, star, trend)
+from palette import (ACCENT, BLUE, CREAM, GOLD, GREEN, INK, LILAC, LIME, MIST, OAK, ORANGE, PAPER, PINK, RAISED,
+                     RED, SKY, SLATE, STEEL, TEAL, VIOLET, WALNUT, WHITE, darker, lighter)
 from people.cast import MEN, WOMEN
 from svg import both_sides, circle, diagonal, ellipse, glow, line, linear, path, place, rect, rounded
 
@@ -22,18 +22,6 @@ def vacation():
                   -50), place(parasol, 56, 14, turn=12),
             line("M-14 36 4 60H44", TEAL, 8), line("M2 63-3 72M38 63l4 9", darker(WALNUT), 3),
             line("M-118 84q8 5 16 2M92 92q10 2 18-4", WHITE, 2.5)]
-
-
-def sickness():
-    patient = [person(MEN[0], 0, 0, 1, "ill"), ellipse(0, 10, 4.5, 3.6, RED, opacity=0.7),
-               rect(-22, 31, 44, 13, RED, 6), rect(6, 38, 12, 26, darker(RED, 0.15), 3),
-               line("M3 20 30 13", WHITE, 4), line("M8 18.8 20 15.7", RED, 1.5),
-               place([ellipse(0, 0, 19, 9, SKY), rect(-5, -14, 10, 7, PAPER, 2)], -4, -36, turn=-10)]
-    pill = [rect(-26, -12, 52, 24, WHITE, 12), path("M0-12H14a12 12 0 0 1 0 24H0Z", CORAL)]
-    return [halo(TEAL), ground(), place(patient, 0, -16, 1.52), badge(96, -50, RED, PLUS),
-            place(pill, -100, 10, turn=-40),
-            rect(84, 58, 34, 36, GOLD, 7), line("M118 66c16 0 16 19 0 19", GOLD, 5),
-            line("M94 48q-6-8 0-14t0-12M107 48q-6-8 0-14", MIST, 2.5)]
 
 
 def conflict():
@@ -92,5 +80,5 @@ def offline():
 
 
 SCENES = {scene.__name__: scene
-          for scene in (vacation, sickness, conflict, dilemma, game_over, gift, empty, offline)}
+          for scene in (vacation, conflict, dilemma, game_over, gift, empty, offline)}
 SCENES["raise"] = pay_raise

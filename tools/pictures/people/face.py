@@ -11,7 +11,6 @@ LIPS = "#7A2A33"
 OPEN_EYE = [ellipse(10, 2, 2.7, 3.3, INK), circle(10.7, 0.8, 0.95, WHITE)]
 NARROW_EYE = [path("M7.2 1h5.6a2.8 3.4 0 0 1-5.6 0Z", INK), line("M6.3 .8h7.4", INK, 1.4)]
 STAR_EYE = line(star_outline(10.3, 2, 6.4, 3.1), INK, 1, GOLD)
-SHUT_EYE = line("M6.5 2q3.5 3 7 0", INK, 1.8)
 
 SMILE = line("M-6 18Q0 23.5 6 18", LIPS, 2)
 FLAT = line("M-5 20 5 19.3", LIPS, 2)
@@ -29,7 +28,6 @@ MOODS = {
     "content": ("M5.5-6.5Q10-9 15-6.5", OPEN_EYE, SMILE),
     "happy": ("M5.5-7Q10-9.8 15-7", OPEN_EYE, GRIN),
     "thrilled": ("M5.5-8.5Q10-12 15-8.5", STAR_EYE, CHEER),
-    "ill": ("M5-8.5Q10-5.5 15.5-5", SHUT_EYE, FROWN),
 }
 
 

@@ -79,7 +79,8 @@ Routine BubblesPropertis::FloatText() {
 }
 
 void BubblesPropertis::PayMoney() {
-    const int amount = Rng().Range(LeastMoney, std::max(LeastMoney, ToInt(float(money_ / 200))));
+    const std::int64_t share = money_ / 200;
+    const int amount = Rng().Range(LeastMoney, std::max(LeastMoney, ToInt(float(share))));
     text.Set("+" + FormatNumber(float(amount)));
     gameStage_.ClickOnMoneyBubbleEvent(amount);
 }
@@ -122,12 +123,13 @@ Routine BonusBubbles::BonusRoutine() {
 }
 
 void BonusBubbles::ActivateBubbles(int count) {
-    freePositions_.resize(Columns * Rows);
+    freePositions_.resize(std::size_t{Columns} * Rows);
     std::iota(freePositions_.begin(), freePositions_.end(), 0);
     for (int i = 0; i < count && gameStage_.followers > 0; ++i) {
         BubblesPropertis& bubble = *bubbles.at(std::size_t(i));
         const int place = GetRandomIndexPosition();
-        bubble.SetPosition({Cell * float(place % Columns), -Cell * float(place / Columns)});
+        const int column = place % Columns, row = place / Columns;
+        bubble.SetPosition({Cell * float(column), -Cell * float(row)});
         Rng().Range(0, 101) > 50 ? bubble.ActivityEnhance(1) : bubble.ActivityMoney(1);
     }
 }

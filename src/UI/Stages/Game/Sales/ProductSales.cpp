@@ -58,6 +58,7 @@ std::vector<float> ProductSales::FitBars(const std::vector<int>& weeks) {
         weekObjects_.back()->Destroy();
     const int scale = weeks.empty() ? MinChartCopies : std::max(std::ranges::max(weeks), MinChartCopies);
     std::vector<float> heights;
+    heights.reserve(weeks.size());
     for (const int copies : weeks)
         heights.push_back(float(copies) / float(scale));
     return heights;

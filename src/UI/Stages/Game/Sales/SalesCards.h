@@ -33,6 +33,7 @@ public:
     template <class Family>
     void RefreshSales(const std::vector<std::shared_ptr<typename Family::Product>>& products) {
         std::vector<Record> records;
+        records.reserve(products.size());
         for (const auto& product : products)
             records.push_back({*product, *product});
         RefreshFamily(Family::Key, records);

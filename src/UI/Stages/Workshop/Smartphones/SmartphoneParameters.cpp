@@ -1,7 +1,5 @@
 #include "UI/Stages/Workshop/Smartphones/SmartphoneParameters.h"
 
-#include "Data/Properties/SmartphoneProperties.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -168,10 +166,6 @@ const SectionInfo& SectionOf(std::string_view name) {
 
 const ParameterInfo& Info(std::string_view name) {
     return *Find(SectionOf(name), name);
-}
-
-data::ParameterKind Kind(std::string_view name) {
-    return data::SmartphoneProperties<int>::Parameters()[name].kind;
 }
 
 } // namespace corvane::ui::SmartphoneParameters

@@ -12,7 +12,4 @@ const std::vector<SectionInfo>& Sections();
 const ParameterInfo& Info(std::string_view name);
 const SectionInfo& SectionOf(std::string_view name);
 
-/// List, toggle or choice, as the design record declares it.
-data::ParameterKind Kind(std::string_view name);
-
 } // namespace corvane::ui::SmartphoneParameters

@@ -15,7 +15,6 @@ public:
     void SwitchMaterial(int index);
     void UpdateMaterial();
 
-    int CurrentMaterialTypeIndex() const { return currentMaterialTypeIndex_; }
     int CurrentMaterialIndex() const { return currentMaterialIndex_; }
 
 private:
