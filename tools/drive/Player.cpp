@@ -28,6 +28,23 @@ platform::ControlItem* UsableControl(QQuickItem& item) {
     return nullptr;
 }
 
+/// Why a press at the control's centre would do nothing, for the report of a screen with no way out.
+QString WhyUnusable(QQuickItem& item) {
+    const Node& node = *static_cast<platform::NodeItem&>(item).BoundNode();
+    if (!static_cast<const Control&>(node).Interactable())
+        return "not interactable";
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (!above->ActiveSelf())
+            return QString::fromStdString("under the hidden " + above->Path());
+        if (above->InputBlocked())
+            return QString::fromStdString("input blocked at " + above->Path());
+        if (!above->Parent() && !node.TakesInput())
+            return "out of the scene";
+    }
+    const QQuickItem* cover = InputAt(*item.window()->contentItem(), Bounds(item).center());
+    return cover ? "covered by " + PathOf(*cover) : "takes no input";
+}
+
 const char* KindOf(const Node& node) {
     return dynamic_cast<const Button*>(&node)       ? "button"
            : dynamic_cast<const Slider*>(&node)     ? "slider"
@@ -144,7 +161,7 @@ void Player::Monkey(int inputs) {
         const bool anyUsable =
             std::ranges::any_of(targets, [](QQuickItem* item) { return UsableControl(*item); });
         if (stuck = anyUsable ? 0 : stuck + 1; stuck == StuckInputs)
-            Fail("nothing can be pressed on " + FrontScreen());
+            Fail("nothing can be pressed on " + FrontScreen() + Unusable(targets));
         RandomInput(targets);
         game_.Advance(random_.Range(0, 25) == 0 ? 5 : random_.Range(0.02f, SecondsAfterInput));
         if (game_.HasQuit())
@@ -159,6 +176,21 @@ Items Player::Targets() {
                !Viewport(*item).contains(Bounds(*item).center());
     });
     return targets;
+}
+
+QString Player::Unusable(const Items& targets) {
+    const QRectF root = Bounds(Root());
+    QString report = QString("\nthe window %1x%2, its content %3x%4 at %5,%6")
+                         .arg(game_.Window().width())
+                         .arg(game_.Window().height())
+                         .arg(root.width())
+                         .arg(root.height())
+                         .arg(root.x())
+                         .arg(root.y());
+    for (QQuickItem* item : targets)
+        if (auto* bound = qobject_cast<platform::NodeItem*>(item); bound && bound->BoundNode())
+            report += "\n  " + PathOf(*item) + ": " + WhyUnusable(*item);
+    return report;
 }
 
 QString Player::FrontScreen() {

@@ -42,6 +42,8 @@ private:
     Items Targets();
     /// The top-level nodes that the front screen draws.
     QString FrontScreen();
+    /// Each target, and why it cannot be pressed.
+    QString Unusable(const Items& targets);
     void RandomInput(const Items& targets);
 
     Game& game_;
