@@ -10,14 +10,20 @@ BoundModel {
     // The frame is scaled to the window, but a 3D view has only as many pixels as its own size says.
     readonly property real zoom: Theme.pixelsPerUnit / Screen.devicePixelRatio
 
-    onLookChanged: studio.show(view)
+    onLookChanged: studio.item?.show(view)
 
-    Studio {
+    // Made while the model is shown: a hidden view would keep its targets, models and pictures.
+    Loader {
         id: studio
-        width: Math.round(view.width * view.zoom)
-        height: Math.round(view.height * view.zoom)
-        scale: 1 / view.zoom
-        transformOrigin: Item.TopLeft
+        active: view.shown
+        onLoaded: item.show(view)
+
+        sourceComponent: Studio {
+            width: Math.round(view.width * view.zoom)
+            height: Math.round(view.height * view.zoom)
+            scale: 1 / view.zoom
+            transformOrigin: Item.TopLeft
+        }
     }
 
     MouseArea {

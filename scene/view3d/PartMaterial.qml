@@ -8,23 +8,21 @@ CustomMaterial {
     id: material
 
     required property ModelPart part
+    // Most parts show no picture, and share the studio's blank one.
+    required property PartTexture blank
 
     property vector4d tint: part.color
     property vector4d look: Finishes.look(part)
     property vector4d detail: Finishes.detail(part)
     property real aspect: part.aspect
     property TextureInput picture: TextureInput {
-        texture: Texture {
-            generateMipmaps: true
-            mipFilter: Texture.Linear
-            tilingModeHorizontal: Texture.ClampToEdge
-            tilingModeVertical: Texture.ClampToEdge
-            textureData: PictureTexture {
-                aspect: material.part.aspect
-                picture: material.part.picture
-                text: material.part.text
-            }
-        }
+        texture: material.part.picture || material.part.text ? own : material.blank
+    }
+
+    readonly property Texture own: PartTexture {
+        aspect: material.part.aspect
+        picture: material.part.picture
+        text: material.part.text
     }
 
     shadingMode: CustomMaterial.Unshaded

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Corvane
 
 // Takes the still pictures of all models in one view beyond the window's edge, one a frame, and keeps the latest.
 Item {
@@ -63,9 +64,21 @@ Item {
         drawing = queue.length > 0;
         if (drawing)
             take(queue[0]);
+        else
+            Qt.callLater(putAway);
+    }
+
+    // Between runs of photographs, the studio with its models and their pictures would only take memory.
+    function putAway() {
+        if (drawing || !room.active)
+            return;
+        room.active = false;
+        Memory.screenClosed();
     }
 
     function take(picture) {
+        room.active = true;
+        const studio = room.item;
         const key = picture.key();
         const zoom = (picture.pixels.height < smallPicture ? 2 : 1) / Screen.devicePixelRatio;
         studio.width = picture.pixels.width * zoom;
@@ -77,10 +90,15 @@ Item {
         }, picture.pixels);
     }
 
-    x: -studio.width - 1
+    x: -width - 1
+    width: room.item?.width ?? 0
     visible: drawing
 
-    Studio { id: studio }
+    Loader {
+        id: room
+        active: false
+        sourceComponent: Studio {}
+    }
 
     // A grab is freed after its callback, but its pixels last while an image shows them.
     Component {

@@ -12,6 +12,8 @@ View3D {
 
     function show(model: BoundModel) { parts.show(model); }
 
+    PartTexture { id: blankPicture }
+
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
         antialiasingMode: SceneEnvironment.MSAA
@@ -44,7 +46,7 @@ View3D {
             position: part.position
             rotation: part.rotation
             scale: part.scale
-            materials: PartMaterial { part: piece.part }
+            materials: PartMaterial { part: piece.part; blank: blankPicture }
         }
     }
 }

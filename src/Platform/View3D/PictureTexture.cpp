@@ -14,8 +14,19 @@ constexpr QImage::Format Pixels = QImage::Format_RGBA8888_Premultiplied;
 constexpr int Sharpness = 2;
 constexpr int LongestSide = 1024;
 
+/// A side of the texture: the power of two nearest to `length`. Drivers draw such textures with fewer variants
+/// of their programs, and older phones mipmap no others.
+int TextureSide(int length) {
+    int side = 1;
+    while (side < LongestSide && side * 3 < length * 2)
+        side *= 2;
+    return side;
+}
+
+QSize TextureSize(QSize size) { return {TextureSide(size.width()), TextureSide(size.height())}; }
+
 QImage Blank() {
-    QImage image(1, 1, Pixels);
+    QImage image(4, 4, Pixels);
     image.fill(Qt::white);
     return image;
 }
@@ -24,7 +35,7 @@ QImage Read(const QString& picture) {
     if (picture.isEmpty())
         return Blank();
     QImageReader reader(QString::fromStdString(ShareFolder()) + "/content/pictures/" + picture);
-    reader.setScaledSize((reader.size() * Sharpness).boundedTo({LongestSide, LongestSide}));
+    reader.setScaledSize(TextureSize(reader.size() * Sharpness));
     const QImage image = reader.read();
     if (!image.isNull())
         return image.convertToFormat(Pixels).mirrored();
@@ -32,25 +43,29 @@ QImage Read(const QString& picture) {
     return Blank();
 }
 
+/// Kept for the program's life, so that textures can show their pixels without a copy of their own.
 const QImage& Picture(const QString& picture) {
     static QHash<QString, QImage> pictures;
     const auto known = pictures.constFind(picture);
     return known != pictures.cend() ? *known : *pictures.insert(picture, Read(picture));
 }
 
+/// Laid out for a surface of the text's shape, and stretched to the texture's, which the surface undoes.
 QImage Lettering(const QString& text, qreal aspect) {
     constexpr int Height = 160;
-    QImage image(std::clamp(qRound(Height * aspect), 1, LongestSide), Height, Pixels);
+    const QSize laidOut(std::clamp(qRound(Height * aspect), 1, LongestSide), Height);
+    QImage image(TextureSize(laidOut), Pixels);
     image.fill(Qt::transparent);
     QFont font("Inter", -1, QFont::Light);
     font.setPixelSize(Height * 3 / 4);
     const int width = QFontMetrics(font).horizontalAdvance(text);
-    const int fitting = font.pixelSize() * image.width() * 19 / 20 / std::max(width, 1);
+    const int fitting = font.pixelSize() * laidOut.width() * 19 / 20 / std::max(width, 1);
     font.setPixelSize(std::clamp(fitting, 1, font.pixelSize()));
     QPainter painter(&image);
+    painter.scale(qreal(image.width()) / laidOut.width(), qreal(image.height()) / laidOut.height());
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.drawText(QRect({}, laidOut), Qt::AlignCenter, text);
     painter.end();
     return image.mirrored();
 }
@@ -68,7 +83,11 @@ void PictureTexture::Paint() {
     if (std::exchange(painted_, image.cacheKey()) == image.cacheKey())
         return;
     setSize(image.size());
-    setTextureData({reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()});
+    const auto* bits = reinterpret_cast<const char*>(image.constBits());
+    // The renderer reads the pixels on its own thread, after the next change, so only a picture that lasts
+    // can be lent; a lettering is copied.
+    setTextureData(text_.isEmpty() ? QByteArray::fromRawData(bits, image.sizeInBytes())
+                                   : QByteArray(bits, image.sizeInBytes()));
 }
 
 } // namespace corvane::platform
