@@ -10,7 +10,7 @@ constexpr double TargetFrameRate = 55;
 
 void Print(std::string_view what, double figure, double target, std::string_view unit, bool met,
            std::string_view remark) {
-    fmt::print("{:<42}{:>6.0f} {:<7}target {:<5}{:<7}{}\n", what, figure, unit, target, met ? "" : "SHORT",
+    fmt::print("{:<46}{:>6.0f} {:<7}target {:<5}{:<7}{}\n", what, figure, unit, target, met ? "" : "SHORT",
                remark);
     std::fflush(stdout);
 }

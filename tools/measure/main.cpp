@@ -102,6 +102,8 @@ void Workshop(LiveGame& game) {
     Open(game, {"workshop/smartphone/naming/next"});
     ReportFrameRate("turning the phone",
                     game.Drag("workshop/smartphone/creation/phone", {80, 0}, MotionSeconds));
+    // The box and the phone each have a live view, made while it is shown.
+    Open(game, {"workshop/smartphone/creation/tabs/packaging", "workshop/smartphone/creation/tabs/design"});
     Press(game, {"workshop/smartphone/creation/back", "workshop/smartphone/naming/back"});
     Open(game, {"workshop/branch/headphones", "workshop/headphones/naming/next"});
     Press(game, {"workshop/headphones/creation/back", "workshop/headphones/creation/warning/confirm",
