@@ -14,8 +14,7 @@ constexpr QImage::Format Pixels = QImage::Format_RGBA8888_Premultiplied;
 constexpr int Sharpness = 2;
 constexpr int LongestSide = 1024;
 
-/// A side of the texture: the power of two nearest to `length`. Drivers draw such textures with fewer variants
-/// of their programs, and older phones mipmap no others.
+/// A side of the texture: the power of two nearest to `length`, since older phones mipmap no others.
 int TextureSide(int length) {
     int side = 1;
     while (side < LongestSide && side * 3 < length * 2)
@@ -23,10 +22,12 @@ int TextureSide(int length) {
     return side;
 }
 
-QSize TextureSize(QSize size) { return {TextureSide(size.width()), TextureSide(size.height())}; }
+QSize TextureSize(QSize size) {
+    return {TextureSide(size.width()), TextureSide(size.height())};
+}
 
 QImage Blank() {
-    QImage image(4, 4, Pixels);
+    QImage image(1, 1, Pixels);
     image.fill(Qt::white);
     return image;
 }
