@@ -16,13 +16,13 @@ BoundModel {
     Loader {
         id: studio
         active: view.shown
-        onLoaded: item.show(view)
 
         sourceComponent: Studio {
             width: Math.round(view.width * view.zoom)
             height: Math.round(view.height * view.zoom)
             scale: 1 / view.zoom
             transformOrigin: Item.TopLeft
+            Component.onCompleted: show(view)
         }
     }
 
