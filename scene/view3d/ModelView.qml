@@ -12,10 +12,13 @@ BoundModel {
 
     onLookChanged: studio.item?.show(view)
 
-    // Made while the model is shown: a hidden view would keep its targets, models and pictures.
+    // Made when the model is first shown, which a hidden box may never be, and then kept for quick tabs.
+    property bool seen: false
+    onShownChanged: if (shown) seen = true
+
     Loader {
         id: studio
-        active: view.shown
+        active: view.shown || view.seen
 
         sourceComponent: Studio {
             width: Math.round(view.width * view.zoom)

@@ -9,6 +9,7 @@ namespace corvane::platform {
 namespace {
 
 constexpr int SettleMilliseconds = 1000;
+constexpr int LargeBlockBytes = 256 * 1024;
 
 } // namespace
 
@@ -22,6 +23,12 @@ Memory::Memory() {
 
 void Memory::screenClosed() {
     settle_.start();
+}
+
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
 }
 
 } // namespace corvane::platform

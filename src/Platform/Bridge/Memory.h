@@ -24,4 +24,9 @@ private:
     QTimer settle_;
 };
 
+/// Has the allocator map each block of 256 kB or more on its own, so that freeing it hands it back at once.
+/// Textures, meshes and the renderer's buffers are such blocks; glibc would otherwise raise that threshold as
+/// they come and go, and then keep them in its heaps.
+void MapLargeBlocksApart();
+
 } // namespace corvane::platform

@@ -1,6 +1,7 @@
 #include "Platform/Window/GameWindow.h"
 
 #include "Engine/Runtime.h"
+#include "Platform/Bridge/Memory.h"
 #include "Platform/Bridge/NodeItem.h"
 #include "Platform/Disk/DiskFiles.h"
 
@@ -19,6 +20,7 @@ constexpr int FrameMilliseconds = 16;
 } // namespace
 
 GameWindow::GameWindow(Runtime& runtime, QSize size) : runtime_(runtime) {
+    MapLargeBlocksApart();
     RegisterTypes();
     const QString share = QString::fromStdString(ShareFolder());
     setTitle("Corvane");
