@@ -51,8 +51,8 @@ Item {
 
         GameCalendar { bind: "calendar"; Layout.rightMargin: 2 }
         HeaderButton { bind: "speed/pause"; icon: "pause" }
-        HeaderButton { id: play; bind: "speed/play"; icon: "play_arrow" }
-        HeaderButton { bind: "speed/boost"; icon: "fast_forward" }
+        HeaderButton { bind: "speed/play"; icon: "play_arrow" }
+        HeaderButton { id: boost; bind: "speed/boost"; icon: "fast_forward" }
         HeaderButton { bind: "menu/settings"; icon: "settings" }
     }
 
@@ -106,7 +106,7 @@ Item {
         bind: "tutorial"
         anchors.fill: parent
 
-        Tutorial { parts: ({ money, research, production, play, sales, workshop, improvements, marketing, company, shop }) }
+        Tutorial { parts: ({ money, research, production, boost, sales, workshop, improvements, marketing, company, shop }) }
     }
 
     DailyPanel { bind: "daily/panel" }

@@ -1,4 +1,7 @@
 #include "Logic/CorvaneLogic.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/GameSpeed.h"
+#include "UI/Stages/Game/GameStage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,18 @@ TEST_F(TutorialTest, TheClockStandsUntilTheLastBlockAndThenThePhoneSells) {
     EXPECT_TRUE(Shown("company"));
 }
 
+TEST_F(TutorialTest, TheClockGoesOnAtTheDoubleSpeedThatTheGameScreenChose) {
+    FoundInTutorial();
+    EXPECT_TRUE(Game().logic.gameTime.CheckBoostStatus());
+    PlayTo(Finished);
+    EXPECT_TRUE(Game().ui.game.speed.buttonBoost.Selected());
+    EXPECT_FALSE(Game().ui.game.speed.buttonPlay.Selected());
+    // A day lasts 4/7 s.
+    const int day = Company().CurrentDay();
+    Advance(2.4f);
+    EXPECT_EQ(Company().CurrentDay(), day + 4);
+}
+
 TEST_F(TutorialTest, TheSettingsNeitherStartTheClockNorStallTheProduction) {
     FoundInTutorial();
     PlayTo(11);
@@ -157,6 +172,7 @@ TEST_P(QuittingTheTutorialTest, LeavesACompanyThatCanFinishIt) {
     EXPECT_FALSE(Shown("game/release"));
     PlayTo(Finished);
     ExpectOnePhonePaidOnce();
+    EXPECT_TRUE(Game().ui.game.speed.buttonBoost.Selected());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, QuittingTheTutorialTest,

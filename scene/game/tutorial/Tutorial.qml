@@ -34,7 +34,7 @@ Item {
     Lesson { bind: "15"; picture: "research"; titleKey: "tutorial_research_title"; messageKey: "tutorial_research" }
     Hint { bind: "16"; targets: [tutorial.parts.improvements]; titleKey: "tutorial_improvements_title"; messageKey: "tutorial_improvements" }
     Hint { bind: "17"; targets: [tutorial.parts.marketing]; picture: "campaign"; titleKey: "tutorial_marketing_title"; messageKey: "tutorial_marketing" }
-    Hint { bind: "18"; step: Hint.Tap; targets: [tutorial.parts.play]; radius: 13; picture: "mentor-wave"; titleKey: "tutorial_clock_title"; messageKey: "tutorial_clock" }
+    Hint { bind: "18"; step: Hint.Tap; targets: [tutorial.parts.boost]; radius: 13; picture: "mentor-wave"; titleKey: "tutorial_clock_title"; messageKey: "tutorial_clock" }
 
     IconButton {
         bind: "../menu/settings"

@@ -3,7 +3,6 @@
 #include "Engine/Numbers.h"
 #include "Engine/Time.h"
 #include "Services/Routines.h"
-#include "UI/Stages/Game/GameSpeed.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Game/Production/DesignTechnologyBugsMiniBubbles.h"
 #include "UI/Stages/Game/Production/ProductionProgress.h"
@@ -70,11 +69,8 @@ void LearningMode::LinkBlocks() {
         Show(SalesCard);
         StartSalesEvent();
     };
-    AddBlock(StartClock).Clicked += [this] {
-        // The block points at the play button, and the game screen starts at double speed.
-        gameStage_.speed.BoostGame(false);
-        FinishedLearningMode();
-    };
+    // The clock goes on at the double speed that the game screen chose when it was first shown.
+    AddBlock(StartClock).Clicked.Add(*this, &LearningMode::FinishedLearningMode);
 }
 
 void LearningMode::UseWorkersStage(WorkersStage& workersStage) {
