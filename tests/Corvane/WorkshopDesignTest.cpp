@@ -220,6 +220,37 @@ TEST_F(WorkshopDesign, TheOwnSystemOffersTheImprovedLevelsAndItsPriceEndsWithIts
     EXPECT_FALSE(Shown("workshop/branch"));
 }
 
+TEST_F(WorkshopDesign, TheOwnSystemStartsAfreshAndLeavesThePhonesFeaturesAsTheyWere) {
+    PlayWithAllOpened();
+    OpenCreation();
+    Press("tabs/os");
+    Press("os/apps/rows/opSystemDesign/control/next");
+    Press("os/apps/rows/opSystemDesign/control/next");
+    Press("os/features/rows/opSystemGestures/control/button");
+    const auto chosen = Prototype().properties.opSystemProperties;
+    const float cost = Prototype().ProductionCost();
+    // Looked at once, then changed there.
+    for (const bool change : {false, true}) {
+        Press("ownOS");
+        EXPECT_EQ(Prototype().properties.opSystemProperties.opSystemDesign, 0);
+        if (change)
+            Press("os/features/rows/opSystemSmartSos/control/button");
+        Tap("workshop/os/creation/back");
+        EXPECT_TRUE(Prototype().properties.opSystemProperties == chosen) << change;
+        EXPECT_FLOAT_EQ(Prototype().ProductionCost(), cost);
+        EXPECT_EQ(TextAt("workshop/smartphone/creation/os/apps/rows/opSystemDesign/control/value"), "3.0");
+    }
+
+    // A system that is started is the one designed on its own pages.
+    Press("ownOS");
+    Press("os/features/rows/opSystemSmartSos/control/button");
+    Tap("workshop/os/creation/tabs/production");
+    Tap("workshop/os/creation/start");
+    EXPECT_EQ(Company().lastOSPrototype.features.opSystemSmartSos, 1);
+    EXPECT_EQ(Company().lastOSPrototype.features.opSystemDesign, 0);
+    EXPECT_EQ(Company().lastOSPrototype.features.opSystemGestures, 0);
+}
+
 TEST_F(WorkshopDesign, TheOwnSystemNeedsItsCostAndAFreeTeam) {
     Play();
     OpenCreation();

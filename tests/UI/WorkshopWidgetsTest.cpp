@@ -3,6 +3,8 @@
 #include "UI/Widgets/ProgressBarProperties.h"
 #include "UI/Widgets/SmoothProgressBar.h"
 #include "UI/Widgets/SwitchParameters.h"
+#include "UI/Widgets/TextParameter.h"
+#include "UI/Widgets/ToggleParameter.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,33 @@ TEST_F(WorkshopWidgets, AGroupBarSumsWholeSharesAndGlides) {
     EXPECT_NEAR(bar.Value(), 0.525f, 0.01f);
     Advance(0.6f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.62f);
+}
+
+TEST_F(WorkshopWidgets, AGroupWhoseControlsAreAtTheirHighestIsFull) {
+    // As on the design pages, a list's `Max` is its number of levels, so its highest level is one below.
+    const auto percent = [this](int lists, int toggles, int listsBelowTop) {
+        std::vector<DesignParameter*> group;
+        for (int i = 0; i < lists; ++i) {
+            auto& list = Scene().Add<TextParameter>("list");
+            list.LoadValues(std::vector<std::string>(7, "level"));
+            list.SetMax(7);
+            list.SetCurrent(i < listsBelowTop ? 5 : 6);
+            group.push_back(&list);
+        }
+        for (int i = 0; i < toggles; ++i) {
+            group.push_back(&Scene().Add<ToggleParameter>("toggle"));
+            group.back()->SetMax(1);
+            group.back()->SetCurrent(1);
+        }
+        auto& bar = Scene().Add<ProgressBarProperties>("bar", group);
+        bar.CheckProgressBar();
+        return bar.Percent();
+    };
+    // The shapes of the phone's processor, sound and extras; twelve controls have whole shares of 8 only.
+    for (const auto& [lists, toggles, belowTop, expected] :
+         {std::tuple{4, 0, 0, 100}, {4, 4, 0, 100}, {1, 11, 0, 100}, {4, 0, 1, 93}, {1, 11, 1, 94}})
+        EXPECT_EQ(percent(lists, toggles, belowTop), expected)
+            << lists << " lists, " << toggles << " toggles";
 }
 
 TEST_F(WorkshopWidgets, ASmoothBarReachesItsValueEvenIfHidden) {

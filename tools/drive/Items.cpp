@@ -74,6 +74,8 @@ QStringList TextsOf(QQuickItem& item) {
     for (QQuickItem* part : VisibleItems(item))
         if (qobject_cast<platform::TextItem*>(part) || part->inherits("QQuickTextInput"))
             texts += part->property("text").toString();
+        else if (qobject_cast<platform::BarItem*>(part))
+            texts += QString::number(qRound(part->property("value").toReal() * 100)) + '%';
     return texts;
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace corvane::ui {
 
 WorkshopOS::WorkshopOS(Warning& teamBusy, const OSCreation::Features& features)
@@ -19,9 +21,25 @@ WorkshopOS::WorkshopOS(Warning& teamBusy, const OSCreation::Features& features)
 }
 
 void WorkshopOS::Activity(bool status) {
+    if (status && !phoneFeatures_) {
+        phoneFeatures_.emplace();
+        for (const data::Parameter& feature : OSCreation::Features::Parameters())
+            (*phoneFeatures_)[feature] = creation.propertiesOpParameters[feature]->Current();
+    }
     WorkshopContainer::Activity(status);
     if (status)
         SetupOSActionEvent();
+}
+
+void WorkshopOS::OnDisable() {
+    const std::optional<data::OpSystemProperties<int>> kept = std::exchange(phoneFeatures_, std::nullopt);
+    if (!kept)
+        return;
+    // Only those that differ, so that a locked list keeps its locked look.
+    for (const data::Parameter& feature : OSCreation::Features::Parameters())
+        if (DesignParameter& control = *creation.propertiesOpParameters[feature];
+            control.Current() != (*kept)[feature])
+            control.SetCurrent((*kept)[feature]);
 }
 
 void WorkshopOS::OpenOS(bool isBusy) {

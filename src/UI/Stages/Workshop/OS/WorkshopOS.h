@@ -4,6 +4,8 @@
 #include "UI/Stages/Workshop/OS/OSCreation.h"
 #include "UI/Stages/Workshop/WorkshopContainer.h"
 
+#include <optional>
+
 namespace corvane::logic {
 class Profile;
 struct OSProduct;
@@ -15,7 +17,7 @@ class WorkshopOS : public WorkshopContainer {
 public:
     WorkshopOS(Warning& teamBusy, const OSCreation::Features& features);
 
-    /// Showing it starts a new system.
+    /// Showing it starts a new system. The phone's own choices of the features come back when it hides.
     void Activity(bool status) override;
     void OpenButton() { OpenWorkshopOSEvent(); }
     void OpenOS(bool isBusy);
@@ -36,7 +38,12 @@ public:
     Event<> OpenWorkshopOSEvent;
     Event<> UpdateButtonDevicesEvent;
 
+protected:
+    void OnDisable() override;
+
 private:
+    /// The pages draw the phone's own feature controls, so what the phone had chosen is kept aside.
+    std::optional<data::OpSystemProperties<int>> phoneFeatures_;
     int osIndex_ = 1;
 };
 
