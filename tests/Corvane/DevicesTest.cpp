@@ -61,6 +61,9 @@ TEST_F(DevicesTest, TheStatusLineAndTheButtonFollowThePhase) {
     EXPECT_EQ(StatusIn<LaptopFamily>(Sales), "Release: 5.3.2011");
     LocalizationManager::SetLanguage(8);
     EXPECT_EQ(StatusIn<HeadphonesFamily>(Sales), "Релиз: 5.3.2011 · 120 дн.");
+    // A date is labelled with a noun, not with the verb "publish".
+    LocalizationManager::SetLanguage(9);
+    EXPECT_EQ(StatusIn<HeadphonesFamily>(Complete), "Çıkış: 5.3.2011");
 }
 
 TEST_F(DevicesTest, ARatingShowsOneDecimalAtMostAndIsCappedAtTen) {
