@@ -138,6 +138,16 @@ TEST_F(Ratings, AUserAnswerWithoutItsUserChangesNothing) {
     EXPECT_EQ(Uploads(), 2);
 }
 
+TEST_F(Ratings, StrangersNamesReachTheLogWithTheirControlsEscaped) {
+    Answer("{}");
+    Answer("{\"data\":[{\"user\":{\"id\":1,\"company\":\"Evil\xc2\x9b"
+           "31m\x7f\xe2\x80\xae\x9b\"}}],\r\n\"total\":1}");
+    EXPECT_TRUE(Logged(R"(Evil\u009b31m\u007f\u202e\x9b"}}],\r\n"total":1})"));
+    for (const std::string& line : log)
+        EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            << line;
+}
+
 TEST_F(Ratings, AReleaseRewritesTheOwnRowsAtOnce) {
     const Board& devices = *Board::Find(SortField::DeviceCount);
     followers.Store(Page(3));
