@@ -11,6 +11,8 @@ namespace {
 using Header = HttpHeaders::value_type;
 
 constexpr float TimeoutSeconds = 15;
+/// A page of twenty rows is a few kilobytes; a longer answer is no answer of the rating server's.
+constexpr std::size_t MaxAnswerBytes = std::size_t(1) << 20;
 const Header AcceptJson{"Accept", "application/json"};
 const Header ContentIsJson{"Content-Type", "application/json"};
 
@@ -32,18 +34,29 @@ void LogAnswer(const AuthResponse& answer, const std::string&) {
     Log::Info(ToJson(AuthResponse{answer.success, {answer.data.user, "(hidden)"}}));
 }
 
+/// Empty if the answer could be read.
+template <class Response>
+std::string Read(const std::string& body, std::optional<Response>& answer) {
+    std::string fault = "it is over 1 MiB";
+    if (body.size() <= MaxAnswerBytes)
+        answer = FromJson<Response>(body, &fault);
+    return answer ? "" : "The answer cannot be read: " + fault;
+}
+
 template <class Response>
 Routine Exchange(HttpRequest request, Logging logging, OnSuccess<Response> onSuccess, OnError onError) {
+    std::optional<Response> answer;
+    request.maxBodyBytes = MaxAnswerBytes;
     HttpResponse response;
     co_await Fetch(request, response);
-    if (const auto answer = response.error.empty() ? FromJson<Response>(response.body) : std::nullopt) {
-        if (logging.answer)
-            LogAnswer(*answer, response.body);
+    const std::string error = response.error.empty() ? Read(response.body, answer) : response.error;
+    if (answer && logging.answer)
+        LogAnswer(*answer, response.body);
+    if (answer) {
         if (onSuccess)
             onSuccess(*answer);
         co_return;
     }
-    const std::string error = response.error.empty() ? "The answer cannot be read" : response.error;
     if (logging.error)
         logging.error(error);
     if (onError)

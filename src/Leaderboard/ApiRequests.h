@@ -7,7 +7,8 @@
 #include <functional>
 
 /// Exactly one callback runs, unless the routine is stopped; an empty one is skipped. A request succeeds when
-/// its status is below 400 and its answer can be read, whatever the answer's `success` says. None is retried.
+/// its status is below 400 and its answer can be read, whatever the answer's `success` says; an answer over
+/// 1 MiB cannot. None is retried.
 namespace corvane::leaderboard::ApiRequests {
 
 template <class Response>

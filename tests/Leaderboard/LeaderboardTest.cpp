@@ -123,19 +123,45 @@ TEST_F(Ratings, LoggingOutAbandonsEveryRequest) {
     EXPECT_EQ(http->Waiting(), 0);
 }
 
-TEST_F(Ratings, AUserAnswerWithoutItsUserChangesNothing) {
-    LogOut();
-    Continue();
-    Answer("{}", "/user");
-    EXPECT_EQ(AuthData::user->id, OwnId);
-    EXPECT_EQ(Uploads(), 1);
+TEST_F(Ratings, AUserAnswerWithoutItsUserIdChangesNothing) {
+    const char* const lacking[]{"{}", R"({"data":{"company":"Mallory"}})", R"({"data":{"id":0}})",
+                                R"({"data":{"id":"777"}})", R"({"data":{"id":7.5}})"};
+    for (const char* answer : lacking) {
+        LogOut();
+        Continue();
+        log.clear();
+        Answer(answer, "/user");
+        EXPECT_EQ(AuthData::user->id, OwnId) << answer;
+        EXPECT_EQ(Uploads(), 1) << answer;
+        EXPECT_TRUE(Logged("Request failed: The answer cannot be read")) << answer;
+    }
 
     LogOut();
     Continue();
     Answer(R"({"data":{"id":777,"company":"Aster"}})", "/user");
-    Answer(R"({"success":true})", "/user");
+    for (const char* answer : lacking) {
+        Game().autoRegistration.LoggedIn();
+        Answer(answer, "/user");
+    }
     EXPECT_EQ(AuthData::user->company, "Aster");
+    EXPECT_EQ(AuthData::user->id, OwnId);
     EXPECT_EQ(Uploads(), 2);
+}
+
+TEST_F(Ratings, AnAnswerOverOneMebibyteIsUnreadableAndTheCacheStaysAsItWas) {
+    const auto sized = [](std::size_t size) {
+        std::string body = R"({"data":[],"path":")";
+        body.resize(size - 2, 'x');
+        return body + "\"}";
+    };
+    followers.Store(Page(2));
+    const std::string before = Prefs().GetString(followers.cacheKey);
+    Answer("{}");
+    Answer(sized((1 << 20) + 1));
+    EXPECT_EQ(Prefs().GetString(followers.cacheKey), before);
+    EXPECT_TRUE(Logged("Leaderboard refresh failed: The answer cannot be read: it is over 1 MiB"));
+    Answer(sized(1 << 20), "rating_money");
+    EXPECT_TRUE(Prefs().HasKey("CapitalCache"));
 }
 
 TEST_F(Ratings, StrangersNamesReachTheLogWithTheirControlsEscaped) {
