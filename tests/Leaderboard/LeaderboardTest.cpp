@@ -1,5 +1,6 @@
 // The rating client and its window, with every answer given by hand.
 #include "Corvane/Links/FamilyGlue.h"
+#include "Engine/ISecrets.h"
 #include "Leaderboard/AuthData.h"
 #include "Leaderboard/AutoRegistration.h"
 #include "Leaderboard/Boards.h"
@@ -146,6 +147,73 @@ TEST_F(Ratings, AUserAnswerWithoutItsUserIdChangesNothing) {
     EXPECT_EQ(AuthData::user->company, "Aster");
     EXPECT_EQ(AuthData::user->id, OwnId);
     EXPECT_EQ(Uploads(), 2);
+}
+
+TEST_F(Ratings, ATokenGoesOnlyToTheServerThatIssuedIt) {
+    const auto carries = [](const HttpRequest& request, const std::string& token) {
+        return std::ranges::count(request.headers,
+                                  HttpHeaders::value_type{"Authorization", "Bearer " + token});
+    };
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://other.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://other.test/api/login");
+    EXPECT_EQ(http->sent.back().body, R"({"company":"Aster","avatar":0})");
+    EXPECT_TRUE(Logged("The stored token belongs to another rating server and is not sent to this one"));
+    Answer(R"({"data":{"user":{"id":5},"access_token":"other"}})", "/login");
+    Answer(R"({"data":{"id":5}})", "/user");
+    EXPECT_EQ(AuthData::user->id, 5);
+    EXPECT_EQ(carries(http->sent.back(), "other"), 1);
+
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://ratings.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://ratings.test/api/user");
+    EXPECT_EQ(carries(http->sent.back(), "key"), 1);
+    for (const HttpRequest& request : http->sent)
+        EXPECT_TRUE(!carries(request, "key") || request.url.starts_with("https://ratings.test/"))
+            << request.url;
+}
+
+TEST_F(Ratings, ATokenStoredWithoutItsServerBelongsToTheServerInForce) {
+    LogOut();
+    Secrets().Set(AuthData::TokenKey, "old");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://ratings.test/api/user");
+    EXPECT_EQ(http->sent.back().headers.front().second, "Bearer old");
+
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://other.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://other.test/api/login");
+    EXPECT_TRUE(http->sent.back().headers.front().first != "Authorization");
+}
+
+TEST_F(Ratings, ATokenTravelsOnlyOverHttpsOrToThisMachine) {
+    for (const auto& [address, allowed] : {std::pair{"http://127.0.0.1:8080/api", true},
+                                           {"http://127.3.0.1/api", true},
+                                           {"http://localhost:8080/api", true},
+                                           {"http://[::1]:8080/api", true},
+                                           {"http://ratings.test/api", false},
+                                           {"http://127.0.0.1.ratings.test/api", false},
+                                           {"http://127.0.0.1@ratings.test/api", false},
+                                           {"http://localhost.ratings.test:8080/api", false}}) {
+        LogOut();
+        runtime->platform.settings.Set("ratingServerUrl", address);
+        Secrets().Set(AuthData::TokenKey, "old");
+        http->sent.clear();
+        log.clear();
+        Continue();
+        EXPECT_EQ(http->sent.size(), allowed ? 1 : 0) << address;
+        EXPECT_EQ(Logged("Request failed: Not sent: a token goes only over https"), !allowed) << address;
+        EXPECT_EQ(AuthData::Token(), "old") << address;
+    }
+    // Nor does a registration bring a token back over plain http.
+    LogOut();
+    Secrets().Delete(AuthData::TokenKey);
+    Continue();
+    EXPECT_TRUE(http->sent.empty());
+    EXPECT_TRUE(Logged("Ошибка авто-регистрации: Not sent: a token goes only over https"));
 }
 
 TEST_F(Ratings, AnAnswerOverOneMebibyteIsUnreadableAndTheCacheStaysAsItWas) {
