@@ -17,6 +17,8 @@ struct HttpRequest {
     std::string body;
     /// 0 waits for as long as the connection lasts.
     float timeoutSeconds = 0;
+    /// A longer answer fails with "Answer too large" as soon as it is seen to be. 0 takes any length.
+    std::size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {

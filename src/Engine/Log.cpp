@@ -1,14 +1,19 @@
 #include "Engine/Log.h"
 
+#include "Engine/Strings.h"
+
 #include <cstdio>
 
 namespace corvane {
 
-void Log::Write(Level level, std::string_view line) {
+// Lines quote what strangers wrote, such as the names on the leaderboards, which must not pass for lines of
+// their own or steer the terminal.
+void Log::Write(Level level, std::string_view text) {
+    if (!Written.HasListeners() && level == Level::Info && !verbose)
+        return;
+    const std::string line = Printable(text);
     if (Written.HasListeners())
         return Written(level, line);
-    if (level == Level::Info && !verbose)
-        return;
     const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
 }

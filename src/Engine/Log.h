@@ -1,4 +1,5 @@
-// The game's log. Lines go to standard error unless someone listens to `Written`.
+// The game's log. Lines go to standard error unless someone listens to `Written`. Each is one line, with its
+// control characters escaped.
 #pragma once
 
 #include "Engine/Event.h"

@@ -1,5 +1,6 @@
 #include "Engine/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <utf8proc.h>
 
@@ -54,6 +55,45 @@ std::string ToLower(std::string_view text) {
     for (char32_t& character : characters)
         character = char32_t(utf8proc_tolower(utf8proc_int32_t(character)));
     return Encode(characters);
+}
+
+namespace {
+
+bool HidesItself(char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character <= 0x9f) || character == 0x61c ||
+           character == 0x200e || character == 0x200f || (character >= 0x2028 && character <= 0x202e) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
+void AppendHex(std::string& text, unsigned value, int digits) {
+    for (int digit = digits - 1; digit >= 0; --digit)
+        text += "0123456789abcdef"[(value >> (4 * digit)) & 0xf];
+}
+
+} // namespace
+
+std::string Printable(std::string_view text) {
+    if (std::ranges::none_of(text, [](unsigned char byte) { return byte < 0x20 || byte >= 0x7f; }))
+        return std::string(text);
+    std::string shown;
+    while (!text.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+        const utf8proc_ssize_t length = utf8proc_iterate(bytes, utf8proc_ssize_t(text.size()), &character);
+        if (length <= 0) {
+            shown += "\\x";
+            AppendHex(shown, bytes[0], 2);
+        } else if (character == '\n' || character == '\r' || character == '\t') {
+            shown += character == '\n' ? "\\n" : character == '\r' ? "\\r" : "\\t";
+        } else if (HidesItself(char32_t(character))) {
+            shown += "\\u";
+            AppendHex(shown, unsigned(character), 4);
+        } else {
+            shown += text.substr(0, std::size_t(length));
+        }
+        text.remove_prefix(length > 0 ? std::size_t(length) : 1);
+    }
+    return shown;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -7,7 +7,9 @@
 #include <functional>
 
 /// Exactly one callback runs, unless the routine is stopped; an empty one is skipped. A request succeeds when
-/// its status is below 400 and its answer can be read, whatever the answer's `success` says. None is retried.
+/// its status is below 400 and its answer can be read, whatever the answer's `success` says; an answer over
+/// 1 MiB cannot. None is retried. A request that sends the account's token, or brings one back, is made only
+/// over https or to this machine, and otherwise fails unsent.
 namespace corvane::leaderboard::ApiRequests {
 
 template <class Response>

@@ -1,5 +1,6 @@
 #include "Leaderboard/AutoRegistration.h"
 
+#include "Engine/ISecrets.h"
 #include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Engine/Preferences.h"
@@ -62,16 +63,19 @@ void AutoRegistration::Login(int avatarId, const std::string& company) {
 Routine AutoRegistration::LoginRoutine(int avatarId, std::string company) {
     while (!Secrets().Load(AuthData::TokenKey))
         co_await NextFrame{};
-    if (AuthData::Token().empty())
+    if (AuthData::Token().empty()) {
+        if (AuthData::HasOtherServersToken())
+            Log::Warning("The stored token belongs to another rating server and is not sent to this one, "
+                         "with which the device registers");
         co_await AutoRegisterAndLogin(avatarId, company);
-    else
+    } else
         co_await LoginWithToken();
 }
 
 Routine AutoRegistration::AutoRegisterAndLogin(int avatarId, const std::string& company) {
     const auto registered = [this, avatarId, company](const AuthResponse& answer) {
         AuthData::user = answer.data.user;
-        Secrets().Set(AuthData::TokenKey, answer.data.access_token);
+        AuthData::SetToken(answer.data.access_token);
         Prefs().SetString("company", company);
         Prefs().SetInt("avatarId", avatarId);
         Log::Info("Успешно зарегистрирован и авторизован!");
@@ -90,7 +94,7 @@ Routine AutoRegistration::LoginWithToken() {
     const auto failed = [](const std::string& error) {
         // The next login registers anew.
         if (error.find("401") != error.npos)
-            Secrets().Delete(AuthData::TokenKey);
+            AuthData::DeleteToken();
         Log::Info("Не смог получить данные о пользователе.");
     };
     return ApiRequests::GetUserData(AuthData::Token(), found, failed);

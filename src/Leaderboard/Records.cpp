@@ -61,27 +61,56 @@ std::string ToJson(Record record) {
     return json::ToText(record);
 }
 
+namespace {
+
+/// The own id marks the own rows, and a stranger's row without an id reads as 0, so 0 names no one.
+bool NamesUser(json::Value user) try { return user["id"].As<int>() != 0; } catch (const json::Error&) {
+    return false;
+}
+
+/// Why the answer is of no use, if it is not.
 template <class Record>
-std::optional<Record> FromJson(std::string_view text) try {
+const char* FaultOf(json::Value root, const Record& record) {
+    if (!root.IsObject())
+        return "it is no JSON object";
+    if constexpr (std::is_same_v<Record, AuthResponse>) {
+        if (record.data.access_token.empty())
+            return "it holds no token";
+        if (!NamesUser(root["data"]["user"]))
+            return "it names no user";
+    } else if constexpr (std::is_same_v<Record, UserResponse>) {
+        if (!NamesUser(root["data"]))
+            return "it names no user";
+    } else if constexpr (std::is_same_v<Record, LeaderboardResponse>) {
+        if (!root["data"].IsArray())
+            return "it holds no page";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+template <class Record>
+std::optional<Record> FromJson(std::string_view text, std::string* fault) try {
     const json::Document document(text);
     Record record;
     LenientReader reader(document.Root());
     record.Describe(reader);
-    bool usable = document.Root().IsObject();
-    if constexpr (std::is_same_v<Record, AuthResponse>)
-        usable = !record.data.access_token.empty();
-    else if constexpr (std::is_same_v<Record, UserResponse>)
-        usable = document.Root()["data"].IsObject(); // or the account would lose its own rows
-    else if constexpr (std::is_same_v<Record, LeaderboardResponse>)
-        usable = document.Root()["data"].IsArray();
-    return usable ? std::optional(std::move(record)) : std::nullopt;
+    if (const char* found = FaultOf(document.Root(), record)) {
+        if (fault)
+            *fault = found;
+        return std::nullopt;
+    }
+    return record;
 } catch (const json::Error&) {
+    if (fault)
+        *fault = "it is not JSON";
     return std::nullopt;
 }
 
 #define MESSAGE(Record)                                                                                      \
     template std::string ToJson(Record);                                                                     \
-    template std::optional<Record> FromJson(std::string_view)
+    template std::optional<Record> FromJson(std::string_view, std::string*)
 
 MESSAGE(LeaderboardRequest);
 MESSAGE(UserRequest);

@@ -141,9 +141,10 @@ struct LeaderboardResponse {
 template <class Record>
 std::string ToJson(Record record);
 
-/// Nothing for a text that is no JSON object, a registration without a token or a page without `data`.
-/// Otherwise it forgives: a value that is absent or of the wrong type keeps its default; numbers saturate.
+/// Nothing for a text that is no JSON object, a registration without a token or a user id, a user answer
+/// without a user id, or a page without `data`; `fault` then says which. Otherwise it forgives: a value that
+/// is absent or of the wrong type keeps its default; numbers saturate.
 template <class Record>
-std::optional<Record> FromJson(std::string_view text);
+std::optional<Record> FromJson(std::string_view text, std::string* fault = nullptr);
 
 } // namespace corvane::leaderboard

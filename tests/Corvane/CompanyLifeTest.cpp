@@ -68,11 +68,38 @@ TEST_F(CompanyLife, BlankAndForbiddenNamesAreReplaced) {
     }
 }
 
-TEST_F(CompanyLife, StandInNamesAndTheAnalysesChannelNamesAreInTheFoundersLanguage) {
+TEST_F(CompanyLife, StandInNamesAreTheSameInEveryLanguage) {
+    resources->overrides["text/BlacklistWords.txt"] = "rotten\n";
+    struct Case {
+        int language;
+        std::string player, company, keptPlayer, keptCompany;
+    };
+    for (const Case& one : {Case{1, "", "Rotten Inc", "Name", "Censored"},
+                            Case{8, "rotten", " ", "Censored", "Company name"}}) {
+        files->contents.clear();
+        http->sent.clear();
+        Restart();
+        runtime->platform.settings.Set("ratingServerUrl", "https://ratings.test/api");
+        LocalizationManager::SetLanguage(one.language);
+        Tap("main/play");
+        Tap("saving/slots/0/empty");
+        Game().ui.savings.creation.playerName.inputField.Type(one.player);
+        Game().ui.savings.creation.companyName.inputField.Type(one.company);
+        Tap("saving/creation/create");
+        Frame();
+        EXPECT_EQ(Company().team.player->nickname, one.keptPlayer);
+        EXPECT_EQ(Company().companyName, one.keptCompany);
+        EXPECT_EQ(http->sent.at(0).body, R"({"company":")" + one.keptCompany + R"(","avatar":0})");
+        LogOut();
+        Tap("main/play");
+        EXPECT_EQ(TextAt("saving/slots/0/filled/name"), one.keptCompany);
+    }
+    LocalizationManager::SetLanguage(0);
+}
+
+TEST_F(CompanyLife, TheAnalysesChannelNamesAreInTheFoundersLanguage) {
     LocalizationManager::SetLanguage(1);
     Found(0, "");
-    EXPECT_EQ(Company().companyName, "Nombre de la empresa");
-    EXPECT_EQ(Company().team.player->nickname, "Nombre");
     // Analyses are saved under these names, so they stay as they were when the company was founded.
     LocalizationManager::SetLanguage(0);
     const auto& channels = Company().marketing.AdvertisementTypes;

@@ -1,5 +1,6 @@
 // The rating client and its window, with every answer given by hand.
 #include "Corvane/Links/FamilyGlue.h"
+#include "Engine/ISecrets.h"
 #include "Leaderboard/AuthData.h"
 #include "Leaderboard/AutoRegistration.h"
 #include "Leaderboard/Boards.h"
@@ -123,19 +124,122 @@ TEST_F(Ratings, LoggingOutAbandonsEveryRequest) {
     EXPECT_EQ(http->Waiting(), 0);
 }
 
-TEST_F(Ratings, AUserAnswerWithoutItsUserChangesNothing) {
-    LogOut();
-    Continue();
-    Answer("{}", "/user");
-    EXPECT_EQ(AuthData::user->id, OwnId);
-    EXPECT_EQ(Uploads(), 1);
+TEST_F(Ratings, AUserAnswerWithoutItsUserIdChangesNothing) {
+    const char* const lacking[]{"{}", R"({"data":{"company":"Mallory"}})", R"({"data":{"id":0}})",
+                                R"({"data":{"id":"777"}})", R"({"data":{"id":7.5}})"};
+    for (const char* answer : lacking) {
+        LogOut();
+        Continue();
+        log.clear();
+        Answer(answer, "/user");
+        EXPECT_EQ(AuthData::user->id, OwnId) << answer;
+        EXPECT_EQ(Uploads(), 1) << answer;
+        EXPECT_TRUE(Logged("Request failed: The answer cannot be read")) << answer;
+    }
 
     LogOut();
     Continue();
     Answer(R"({"data":{"id":777,"company":"Aster"}})", "/user");
-    Answer(R"({"success":true})", "/user");
+    for (const char* answer : lacking) {
+        Game().autoRegistration.LoggedIn();
+        Answer(answer, "/user");
+    }
     EXPECT_EQ(AuthData::user->company, "Aster");
+    EXPECT_EQ(AuthData::user->id, OwnId);
     EXPECT_EQ(Uploads(), 2);
+}
+
+TEST_F(Ratings, ATokenGoesOnlyToTheServerThatIssuedIt) {
+    const auto carries = [](const HttpRequest& request, const std::string& token) {
+        return std::ranges::count(request.headers,
+                                  HttpHeaders::value_type{"Authorization", "Bearer " + token});
+    };
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://other.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://other.test/api/login");
+    EXPECT_EQ(http->sent.back().body, R"({"company":"Aster","avatar":0})");
+    EXPECT_TRUE(Logged("The stored token belongs to another rating server and is not sent to this one"));
+    Answer(R"({"data":{"user":{"id":5},"access_token":"other"}})", "/login");
+    Answer(R"({"data":{"id":5}})", "/user");
+    EXPECT_EQ(AuthData::user->id, 5);
+    EXPECT_EQ(carries(http->sent.back(), "other"), 1);
+
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://ratings.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://ratings.test/api/user");
+    EXPECT_EQ(carries(http->sent.back(), "key"), 1);
+    for (const HttpRequest& request : http->sent)
+        EXPECT_TRUE(!carries(request, "key") || request.url.starts_with("https://ratings.test/"))
+            << request.url;
+}
+
+TEST_F(Ratings, ATokenStoredWithoutItsServerBelongsToTheServerInForce) {
+    LogOut();
+    Secrets().Set(AuthData::TokenKey, "old");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://ratings.test/api/user");
+    EXPECT_EQ(http->sent.back().headers.front().second, "Bearer old");
+
+    LogOut();
+    runtime->platform.settings.Set("ratingServerUrl", "https://other.test/api");
+    Continue();
+    EXPECT_EQ(http->sent.back().url, "https://other.test/api/login");
+    EXPECT_TRUE(http->sent.back().headers.front().first != "Authorization");
+}
+
+TEST_F(Ratings, ATokenTravelsOnlyOverHttpsOrToThisMachine) {
+    for (const auto& [address, allowed] : {std::pair{"http://127.0.0.1:8080/api", true},
+                                           {"http://127.3.0.1/api", true},
+                                           {"http://localhost:8080/api", true},
+                                           {"http://[::1]:8080/api", true},
+                                           {"http://ratings.test/api", false},
+                                           {"http://127.0.0.1.ratings.test/api", false},
+                                           {"http://127.0.0.1@ratings.test/api", false},
+                                           {"http://localhost.ratings.test:8080/api", false}}) {
+        LogOut();
+        runtime->platform.settings.Set("ratingServerUrl", address);
+        Secrets().Set(AuthData::TokenKey, "old");
+        http->sent.clear();
+        log.clear();
+        Continue();
+        EXPECT_EQ(http->sent.size(), allowed ? 1 : 0) << address;
+        EXPECT_EQ(Logged("Request failed: Not sent: a token goes only over https"), !allowed) << address;
+        EXPECT_EQ(AuthData::Token(), "old") << address;
+    }
+    // Nor does a registration bring a token back over plain http.
+    LogOut();
+    Secrets().Delete(AuthData::TokenKey);
+    Continue();
+    EXPECT_TRUE(http->sent.empty());
+    EXPECT_TRUE(Logged("Ошибка авто-регистрации: Not sent: a token goes only over https"));
+}
+
+TEST_F(Ratings, AnAnswerOverOneMebibyteIsUnreadableAndTheCacheStaysAsItWas) {
+    const auto sized = [](std::size_t size) {
+        std::string body = R"({"data":[],"path":")";
+        body.resize(size - 2, 'x');
+        return body + "\"}";
+    };
+    followers.Store(Page(2));
+    const std::string before = Prefs().GetString(followers.cacheKey);
+    Answer("{}");
+    Answer(sized((1 << 20) + 1));
+    EXPECT_EQ(Prefs().GetString(followers.cacheKey), before);
+    EXPECT_TRUE(Logged("Leaderboard refresh failed: The answer cannot be read: it is over 1 MiB"));
+    Answer(sized(1 << 20), "rating_money");
+    EXPECT_TRUE(Prefs().HasKey("CapitalCache"));
+}
+
+TEST_F(Ratings, StrangersNamesReachTheLogWithTheirControlsEscaped) {
+    Answer("{}");
+    Answer("{\"data\":[{\"user\":{\"id\":1,\"company\":\"Evil\xc2\x9b"
+           "31m\x7f\xe2\x80\xae\x9b\"}}],\r\n\"total\":1}");
+    EXPECT_TRUE(Logged(R"(Evil\u009b31m\u007f\u202e\x9b"}}],\r\n"total":1})"));
+    for (const std::string& line : log)
+        EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            << line;
 }
 
 TEST_F(Ratings, AReleaseRewritesTheOwnRowsAtOnce) {

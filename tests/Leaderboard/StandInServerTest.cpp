@@ -114,7 +114,9 @@ TEST_F(StandIn, OnlyA401CostsTheTokenAndTheNextLoginRegistersAnew) {
 
 TEST_F(StandIn, AGarbageRegistrationFailsAndStoresNothing) {
     Play();
-    for (const char* garbage : {"<html>", "", "[]", R"({"success":true,"data":{"user":{"id":3}}})"}) {
+    for (const char* garbage : {"<html>", "", "[]", R"({"success":true,"data":{"user":{"id":3}}})",
+                                R"({"success":true,"data":{"user":{"company":"Aster"},"access_token":"t"}})",
+                                R"({"success":true,"data":{"user":{"id":0},"access_token":"t"}})"}) {
         server.SetFault({{.body = garbage}});
         log.clear();
         ComeBack();
@@ -129,6 +131,14 @@ TEST_F(StandIn, TheClientGivesUpOnSilenceAndNamesNoAddress) {
     EXPECT_EQ(Send({.url = server.Address() + "/401", .timeoutSeconds = 0.2f}).error, "Request timed out");
     EXPECT_EQ(Send({.url = "http://127.0.0.1:1/401"}).error, "No connection: ConnectionRefusedError");
     EXPECT_EQ(Send({.url = "/login"}).error, "No connection");
+}
+
+TEST_F(StandIn, TheClientReadsNoAnswerOverItsLimit) {
+    for (const auto& [size, error] :
+         {std::pair{std::size_t(1) << 20, ""}, {(std::size_t(1) << 20) + 1, "Answer too large"}}) {
+        server.SetFault({{.body = std::string(size, ' ')}});
+        EXPECT_EQ(Send({.url = server.Address(), .maxBodyBytes = std::size_t(1) << 20}).error, error) << size;
+    }
 }
 
 TEST_F(StandIn, ATokenFollowsNoRedirectToAnotherServer) {

@@ -37,21 +37,28 @@ QNetworkRequest ToQt(const HttpRequest& request) {
 
 class QtCall : public HttpCall {
 public:
-    QtCall(QNetworkReply* reply, float timeoutSeconds) : reply_(reply) {
+    QtCall(QNetworkReply* reply, const HttpRequest& request) : reply_(reply) {
         finished_ = QObject::connect(reply, &QNetworkReply::finished, [this] { TakeAnswer(); });
-        if (timeoutSeconds > 0)
-            QTimer::singleShot(RoundToInt(timeoutSeconds * 1000), reply, &QNetworkReply::abort);
+        if (request.timeoutSeconds > 0)
+            QTimer::singleShot(RoundToInt(request.timeoutSeconds * 1000), reply, &QNetworkReply::abort);
+        // What has come so far is held until the end, so a long answer is stopped before it fills the memory.
+        if (const auto most = qint64(request.maxBodyBytes); most > 0)
+            arrived_ = QObject::connect(reply, &QNetworkReply::readyRead, [this, most] {
+                if (reply_->bytesAvailable() > most && !std::exchange(tooLarge_, true))
+                    reply_->abort();
+            });
     }
 
     ~QtCall() override {
         QObject::disconnect(finished_);
+        QObject::disconnect(arrived_);
         reply_->abort();
         reply_->deleteLater();
     }
 
 private:
     void TakeAnswer() {
-        response.emplace().error = ErrorText(*reply_);
+        response.emplace().error = tooLarge_ ? "Answer too large" : ErrorText(*reply_);
         if (!response->error.empty())
             return;
         response->body = reply_->readAll().toStdString();
@@ -61,6 +68,8 @@ private:
 
     QNetworkReply* reply_;
     QMetaObject::Connection finished_;
+    QMetaObject::Connection arrived_;
+    bool tooLarge_ = false;
 };
 
 std::unique_ptr<HttpCall> FailedCall() {
@@ -85,7 +94,7 @@ std::unique_ptr<HttpCall> QtHttp::Send(const HttpRequest& request) {
             ? network_->get(converted)
             : network_->sendCustomRequest(converted, QByteArray::fromStdString(request.method),
                                           QByteArray::fromStdString(request.body));
-    return std::make_unique<QtCall>(reply, request.timeoutSeconds);
+    return std::make_unique<QtCall>(reply, request);
 }
 
 bool QtHttp::Busy() const {

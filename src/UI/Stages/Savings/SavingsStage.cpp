@@ -2,17 +2,17 @@
 
 #include "Engine/Preferences.h"
 #include "Engine/Strings.h"
-#include "Services/LocalizationManager.h"
 #include "UI/Stages/Savings/BlacklistNameChecker.h"
 
 namespace corvane::ui {
 
 namespace {
 
-std::string AcceptedName(const std::string& typed, std::string_view blankKey) {
+/// The stand-ins are saved and sent to the rating server, so they are the same in every language.
+std::string AcceptedName(const std::string& typed, const char* blank) {
     if (Trim(typed).empty())
-        return Translate(blankKey);
-    return BlacklistNameChecker::IsBlacklisted(typed) ? Translate("savings_censored") : typed;
+        return blank;
+    return BlacklistNameChecker::IsBlacklisted(typed) ? "Censored" : typed;
 }
 
 } // namespace
@@ -58,10 +58,10 @@ void SavingsStage::ShowPage(const StageBase& page) {
 }
 
 void SavingsStage::CreateCompany() {
-    OnCompanyCreatedActionEvent(
-        currentProfileIndex_, AcceptedName(creation.playerName.Current(), "savings_unnamed"),
-        creation.playerIcon.Current(), AcceptedName(creation.companyName.Current(), "savings_company_name"),
-        creation.companyIcon.Current());
+    OnCompanyCreatedActionEvent(currentProfileIndex_, AcceptedName(creation.playerName.Current(), "Name"),
+                                creation.playerIcon.Current(),
+                                AcceptedName(creation.companyName.Current(), "Company name"),
+                                creation.companyIcon.Current());
 }
 
 void SavingsStage::DeleteProfile() {
