@@ -129,6 +129,8 @@ void RepairMarketing(Marketing& marketing) {
     std::erase_if(marketing.ActiveButtonsIndexList, isNoChannel);
     for (Advertisement& campaign : marketing.ActiveAdvertisements)
         std::erase_if(campaign.ActiveButtonsIndex, isNoChannel);
+    // Only an analysis that runs can hold a renewal for its end.
+    marketing.analysisRenewed = marketing.analysisRenewed && marketing.analysisRunning;
     Hold(marketing.CurrentMaxDayLevel, 1, int(marketing.MaxDayLevels.size()));
     Hold(marketing.CurrentMaxBudgetLevel, 1, int(marketing.MaxBudgetLevels.size()));
 }
