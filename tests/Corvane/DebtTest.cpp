@@ -144,6 +144,15 @@ TEST_F(DebtTest, OnlyTheShopsGrantLiftsGameOverAndOnlyAboveTheLine) {
               std::string::npos);
 }
 
+TEST_F(DebtTest, TheRewardOfAShopLinkLiftsGameOverToo) {
+    PlayWith(-1'200'000);
+    Tap("info/debt/close");
+    Tap("info/gameOver/shop");
+    Tap("shop/company/links/chat");
+    Advance(0.3f);
+    EXPECT_FALSE(Shown("info/gameOver"));
+}
+
 TEST_F(DebtTest, ClosingTheBreakReminderLeavesTheClockToTheWarningUnderIt) {
     PlayWith(-100);
     Game().logic.BreakTimeEvent();
