@@ -60,6 +60,8 @@ StageFrame {
 
         Section {
             key: "settings_general"
+            // Alone in its row when no community link has an address.
+            Layout.columnSpan: community.visible ? 1 : 2
             Layout.preferredHeight: 220
 
             Setting { icon: "language"; key: "settings_language"; Carousel { bind: "language"; implicitWidth: 190 } }
@@ -70,18 +72,27 @@ StageFrame {
         }
 
         Section {
+            id: community
             key: "settings_community"
+            visible: tiles.count > 0
             Layout.preferredHeight: 220
 
             GridLayout {
-                columns: 2
+                id: tiles
+
+                readonly property int count: Number(chat.shown) + Number(microblog.shown) + Number(videos.shown) + Number(channel.shown)
+                // Of three, the last takes the whole of the second row.
+                readonly property Item wide: count === 3 ? (channel.shown ? channel : videos) : null
+
+                // Two or fewer are rows.
+                columns: count > 2 ? 2 : 1
                 rowSpacing: Theme.gap
                 columnSpacing: Theme.gap
 
-                CommunityLink { bind: "chat"; tint: Theme.research; icon: "forum"; key: "settings_chat" }
-                CommunityLink { bind: "microblog"; tint: Theme.followers; icon: "alternate_email"; key: "settings_microblog" }
-                CommunityLink { bind: "videos"; tint: Theme.badText; icon: "ondemand_video"; key: "settings_videos" }
-                CommunityLink { bind: "channel"; tint: Theme.goodText; icon: "send"; key: "settings_channel" }
+                CommunityLink { id: chat; bind: "chat"; Layout.columnSpan: tiles.wide === chat ? 2 : 1; tint: Theme.research; icon: "forum"; key: "settings_chat" }
+                CommunityLink { id: microblog; bind: "microblog"; Layout.columnSpan: tiles.wide === microblog ? 2 : 1; tint: Theme.followers; icon: "alternate_email"; key: "settings_microblog" }
+                CommunityLink { id: videos; bind: "videos"; Layout.columnSpan: tiles.wide === videos ? 2 : 1; tint: Theme.badText; icon: "ondemand_video"; key: "settings_videos" }
+                CommunityLink { id: channel; bind: "channel"; Layout.columnSpan: tiles.wide === channel ? 2 : 1; tint: Theme.goodText; icon: "send"; key: "settings_channel" }
             }
         }
 
@@ -144,11 +155,13 @@ StageFrame {
                     }
                 }
                 RowLayout {
+                    // Without a link to offer, the name stands alone in the middle.
+                    visible: privacy.shown || adSettings.shown || credits.shown
                     spacing: Theme.gap
 
-                    Link { bind: "privacy"; icon: "security"; key: "settings_privacy" }
-                    Link { bind: "adSettings"; icon: "tune"; key: "settings_ads" }
-                    Link { bind: "credits"; icon: "info"; key: "settings_credits" }
+                    Link { id: privacy; bind: "privacy"; icon: "security"; key: "settings_privacy" }
+                    Link { id: adSettings; bind: "adSettings"; icon: "tune"; key: "settings_ads" }
+                    Link { id: credits; bind: "credits"; icon: "info"; key: "settings_credits" }
                 }
             }
         }

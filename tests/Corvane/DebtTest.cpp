@@ -1,5 +1,9 @@
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Savings.h"
+#include "UI/CorvaneUI.h"
+#include "UI/Stages/Game/BonusBubbles.h"
+#include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Shop/ShopStage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +57,12 @@ TEST_F(DebtTest, EachSpellOfDebtWarnsOnceAndOffersOnce) {
                                                             {-499'999, ""},
                                                             {-500'000, "offer "},
                                                             {-999'999, ""},
+                                                            {0, ""},
+                                                            {-700'000, "debt offer "},
                                                             {-1'000'000, "gameOver "},
                                                             {-1'000'001, "gameOver "},
-                                                            {-999'999, ""},
-                                                            {0, ""},
-                                                            {-700'000, "debt offer "}};
+                                                            // Income that is not the shop's lifts nothing.
+                                                            {-999'999, "gameOver "}};
     for (const auto& [money, popups] : changes)
         EXPECT_EQ(SetMoney(money), popups) << money;
 }
@@ -104,9 +109,48 @@ TEST_F(DebtTest, GameOverHoldsTheClockUntilItIsLiftedAndTheOverlayStays) {
     Tap("info/gameOver/shop");
     Tap("shop/back");
     EXPECT_FALSE(ClockRuns());
-    EXPECT_EQ(SetMoney(-900'000), "");
+    Game().ui.shop.moneyAndEnhanceShop.ClaimDailyMoneyReward(300'000);
+    Advance(0.3f);
+    EXPECT_EQ(Company().moneyPoints, -900'000);
+    EXPECT_FALSE(Shown("info/gameOver"));
     EXPECT_TRUE(ClockRuns());
     EXPECT_TRUE(Shown("info"));
+}
+
+TEST_F(DebtTest, OnlyTheShopsGrantLiftsGameOverAndOnlyAboveTheLine) {
+    PlayWith(100);
+    EXPECT_EQ(SetMoney(-600'000), "debt offer ");
+    EXPECT_EQ(SetMoney(-1'000'000), "gameOver ");
+    // A bubble that times out under the panel pays all the same.
+    ui::BubblesPropertis& bubble = *Game().ui.game.bonusBubbles.bubbles[0];
+    bubble.ActivityMoney(1);
+    Advance(1);
+    bubble.ActivityMoney(0);
+    Advance(1);
+    EXPECT_GT(Company().moneyPoints, -1'000'000);
+    EXPECT_TRUE(Shown("info/gameOver"));
+
+    // An advert pays at least five million: the first leaves the company below the line.
+    EXPECT_EQ(SetMoney(-7'000'000), "gameOver ");
+    Tap("info/gameOver/shop");
+    for (const bool lifted : {false, true}) {
+        Tap("shop/company/adverts/money");
+        adverts->Finish();
+        Advance(0.3f);
+        EXPECT_EQ(Shown("info/gameOver"), !lifted) << Company().moneyPoints;
+    }
+    EXPECT_GT(Company().moneyPoints, 0);
+    EXPECT_NE(SavedText().find("\"moneyPoints\":" + std::to_string(Company().moneyPoints)),
+              std::string::npos);
+}
+
+TEST_F(DebtTest, TheRewardOfAShopLinkLiftsGameOverToo) {
+    PlayWith(-1'200'000);
+    Tap("info/debt/close");
+    Tap("info/gameOver/shop");
+    Tap("shop/company/links/chat");
+    Advance(0.3f);
+    EXPECT_FALSE(Shown("info/gameOver"));
 }
 
 TEST_F(DebtTest, ClosingTheBreakReminderLeavesTheClockToTheWarningUnderIt) {

@@ -160,15 +160,27 @@ TEST_F(MarketingScreens, APaidAnalysisSurvivesAReloadAndGivesOneResult) {
     }
 }
 
-TEST_F(MarketingScreens, AnExpiryUnderARunningAnalysisAllowsTheNextOnlyAfterIt) {
-    Play("company.json", [](logic::Profile& company) { company.marketing.CountMonthsAfterAnalysis = 3; });
-    Open("analysis");
-    Hub().marketAnalisis.ShowAds();
-    Days(28);
-    Hub().marketAnalisis.ShowAds();
-    Advance(16);
-    EXPECT_EQ(Record().AnalysisPrefabs.size(), 1u);
-    EXPECT_TRUE(Record().CanAnalyze);
+// The month end is saved, so a game closed before the analysis ends does not wait for four more.
+TEST_F(MarketingScreens, AnExpiryUnderARunningAnalysisAllowsTheNextOnlyAfterItAndOutlivesAReload) {
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload);
+        Play("company.json", [](logic::Profile& company) { company.marketing.CountMonthsAfterAnalysis = 3; });
+        Open("analysis");
+        Hub().marketAnalisis.ShowAds();
+        Days(28);
+        Hub().marketAnalisis.ShowAds();
+        if (reload) {
+            Restart();
+            Continue();
+            Open("analysis");
+        }
+        EXPECT_FALSE(Shown("marketing/analysis/offer"));
+        Advance(16);
+        EXPECT_EQ(Record().AnalysisPrefabs.size(), 1u);
+        EXPECT_TRUE(Record().CanAnalyze);
+        EXPECT_TRUE(Shown("marketing/analysis/offer"));
+        Restart();
+    }
 }
 
 TEST_F(MarketingScreens, AnAdvertBuysAnAnalysisThatSurvivesAReloadWhileOlderMarksLast) {

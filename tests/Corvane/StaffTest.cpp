@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -172,6 +174,29 @@ TEST_F(StaffTest, AnOfficeIsPaidOnceAndItsRentEveryMonth) {
     EXPECT_EQ(Logic().EnhancePoints(), 0);
     Days(28);
     EXPECT_EQ(Logic().MoneyPoints(), -third.CostForRent - Company().team.player->salary);
+}
+
+// An edited file may list its offices in any order. The company goes on working where it did.
+TEST_F(StaffTest, OfficesSavedOutOfOrderAreLoadedInLevelOrder) {
+    std::vector<logic::Office>& offices = Company().office.OfficesList;
+    std::rotate(offices.begin(), offices.begin() + 2, offices.begin() + 3);
+    offices[0].Paid = true;
+    Company().office.selectedIndex = 0;
+    Company().office.Level = offices[0].Level;
+    Game().Save();
+    Restart();
+    Continue();
+    EXPECT_TRUE(Logged("offices"));
+
+    Open("office");
+    for (const auto& [card, name] : {std::pair{"0", "Garage"}, {"1", "Apartment"}, {"2", "Loft"}})
+        EXPECT_EQ(TextAt(std::string("office/cards/") + card + "/name"), name);
+    EXPECT_TRUE(Shown("office/cards/2/current"));
+    EXPECT_TRUE(Shown("office/cards/0/owned"));
+    const logic::Office loft = *std::ranges::find(Company().office.OfficesList, 3, &logic::Office::Level);
+    Give(0, 0);
+    Days(28);
+    EXPECT_EQ(Logic().MoneyPoints(), -loft.CostForRent - Company().team.player->salary);
 }
 
 } // namespace

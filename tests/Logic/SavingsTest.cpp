@@ -171,6 +171,33 @@ TEST_F(SavingsTest, ALoadedCompanyTakesItsSlotAndIndexesThatFit) {
     EXPECT_EQ(loaded->CurrentMonth(), 12);
 }
 
+TEST_F(SavingsTest, OfficesOutOfOrderAreSortedAndTheBoughtOneOfTwoIsKept) {
+    company->office = {.OfficesList = {{.Level = 4, .Paid = true},
+                                       {.Level = 2},
+                                       {.Level = 9, .Paid = true},
+                                       {.Level = 2, .CostForRent = 7, .Paid = true}},
+                       .Level = 2,
+                       .selectedIndex = 3};
+    Slot(0) = json::ToText(company);
+    const auto loaded = Load(0);
+    ASSERT_TRUE(loaded);
+    const std::vector<Office>& offices = loaded->office.OfficesList;
+    ASSERT_EQ(offices.size(), 8u);
+    for (int level = 1; const Office& office : offices)
+        EXPECT_EQ(office.Level, level++);
+    EXPECT_EQ(offices[1].CostForRent, 7);
+    EXPECT_TRUE(offices[3].Paid);
+    EXPECT_EQ(loaded->office.selectedIndex, 1);
+    EXPECT_TRUE(Logged("(4 2 9 2)"));
+
+    log.clear();
+    company->office = Offices::CreateDefault();
+    company->office.selectedIndex = 12;
+    Slot(0) = json::ToText(company);
+    EXPECT_EQ(Load(0)->office.selectedIndex, 0) << "a selection outside the list takes the first office";
+    EXPECT_TRUE(log.empty());
+}
+
 TEST(TelevisionMigrationTest, OldScalesBecomeStands) {
     const struct {
         std::string version, levels;

@@ -15,8 +15,6 @@ void LinkDebt(Corvane& game) {
     logic.BreakTimeEvent.Add(info, &InfoStage::BreakActivity);
     logic.StartBreakRoutine();
     logic.OnMoneyPointsChangesEvent.Add(info, &InfoStage::CheckCurrentMoney);
-    // Besides the shop, the sales of the very day on which the salaries fell due can save the company.
-    logic.OnMoneyPointsChangesEvent.Add(info, &InfoStage::NotGameOver);
     logic.OnFollowersPointsChangesEvent.Add(info, &InfoStage::CheckCurrentFollowers);
     info.AddMoneyEvent.Add(game, &Corvane::AddMoney);
     info.PayForCreditEvent.Add(game, &Corvane::PayInMoney);

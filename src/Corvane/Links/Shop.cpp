@@ -6,6 +6,7 @@
 #include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
+#include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
 
 namespace corvane {
@@ -15,10 +16,12 @@ namespace {
 using logic::Profile;
 using ui::ShopStage;
 
+/// Only money from the shop lifts game over. Sales, bubbles and loans that come meanwhile do not.
 void GrantMoney(Corvane& game, std::int64_t amount) {
     if (!game.HasCompany())
         return;
     game.AddMoney(amount);
+    game.ui.info.NotGameOver();
     game.Save();
 }
 

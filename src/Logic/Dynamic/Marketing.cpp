@@ -32,6 +32,8 @@ void Marketing::Describe(json::Fields& fields) {
                 MaxBudgetLevels, CurrentMaxDayLevel, CurrentMaxBudgetLevel);
     if (analysisRunning || !fields.Writing())
         JSON_FIELDS(fields, analysisRunning);
+    if (analysisRenewed || !fields.Writing())
+        JSON_FIELDS(fields, analysisRenewed);
 }
 
 } // namespace corvane::logic

@@ -82,6 +82,8 @@ struct Marketing {
     bool CanAnalyze = false;
     /// An analysis was started and has no result yet. The key is written only meanwhile.
     bool analysisRunning = false;
+    /// The marks expired while an analysis ran, so the next is allowed once it ends. Written only meanwhile.
+    bool analysisRenewed = false;
     /// Set at each year's end and saved. Nothing depends on it.
     bool CanShowAds = false;
     std::vector<AnalysisPrefabStruct> AnalysisPrefabs;

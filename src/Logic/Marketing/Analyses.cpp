@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace corvane::logic::analyses {
 
@@ -32,7 +33,7 @@ int ResearchPrice(float followers) {
     return ToInt(double(ToInt(0.01f * followers)) + 500);
 }
 
-void Conclude(Marketing& marketing, int year) {
+bool Conclude(Marketing& marketing, int year) {
     std::array<std::string, PickedChannels> names;
     auto name = names.begin();
     for (const int channel : DrawChannels(int(marketing.AdvertisementTypes.size()))) {
@@ -42,6 +43,7 @@ void Conclude(Marketing& marketing, int year) {
     }
     marketing.AnalysisPrefabs.push_back({year, names[0], names[1], names[2]});
     marketing.analysisRunning = false;
+    return std::exchange(marketing.analysisRenewed, false);
 }
 
 bool PassMonth(Marketing& marketing) {
@@ -51,6 +53,7 @@ bool PassMonth(Marketing& marketing) {
         return false;
     for (AdvertisementType& type : marketing.AdvertisementTypes)
         type.analysisDone = false;
+    marketing.analysisRenewed = marketing.analysisRunning;
     return true;
 }
 

@@ -12,8 +12,10 @@ int MoneyPrice(float followers);
 int ResearchPrice(float followers);
 
 /// Marks three different channels and records them. The first is always one of the four cheap ones.
-void Conclude(Marketing& marketing, int year);
-/// Counts a month end. Every fourth clears the marks, whenever they were set, and returns true.
+/// Returns whether the marks expired meanwhile, which allows the next analysis at once.
+bool Conclude(Marketing& marketing, int year);
+/// Counts a month end. Every fourth clears the marks, whenever they were set, and returns true; under a
+/// running analysis it leaves the next one to its end.
 bool PassMonth(Marketing& marketing);
 bool AnyMarked(const Marketing& marketing);
 

@@ -2,10 +2,13 @@
 
 #include "Data/CorvaneData.h"
 #include "Engine/JsonValue.h"
+#include "Engine/Log.h"
 #include "Engine/Numbers.h"
 #include "Logic/Dynamic/Profile.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace corvane::logic {
 
@@ -87,13 +90,36 @@ void RepairTeam(Team& team) {
         }
 }
 
+std::string LevelsOf(const std::vector<Office>& list) {
+    std::string levels;
+    for (const Office& office : list)
+        levels += (levels.empty() ? "" : " ") + std::to_string(office.Level);
+    return levels;
+}
+
+/// The screen, the rent and the valuation find the office of level L at position L - 1. The office that the
+/// company works in stays the same; a selection outside the list takes the first office.
 void RepairOffices(Offices& offices) {
-    const std::vector<Office> known = Offices::CreateDefault().OfficesList;
-    std::erase_if(offices.OfficesList,
-                  [&](const Office& office) { return office.Level < 1 || office.Level > int(known.size()); });
+    std::vector<Office>& list = offices.OfficesList;
+    const int levels = int(Offices::CreateDefault().OfficesList.size());
+    const auto unknown = [&](const Office& office) { return office.Level < 1 || office.Level > levels; };
+    const bool sound = std::ranges::none_of(list, unknown) &&
+                       std::ranges::adjacent_find(list, std::greater_equal{}, &Office::Level) == list.end();
+    const std::string before = sound ? "" : LevelsOf(list);
+    const auto selected = std::size_t(offices.selectedIndex);
+    const int selectedLevel = selected < list.size() ? list[selected].Level : 1;
+    std::erase_if(list, unknown);
     offices.EnsureDefaults();
-    Hold(offices.Level, 1, int(known.size()));
-    HoldIndex(offices.selectedIndex, known);
+    // Of two offices of one level, one that was bought is kept.
+    std::ranges::stable_sort(list, {},
+                             [](const Office& office) { return std::pair(office.Level, !office.Paid); });
+    list.erase(std::ranges::unique(list, {}, &Office::Level).begin(), list.end());
+    const auto current = std::ranges::find(list, selectedLevel, &Office::Level);
+    offices.selectedIndex = current == list.end() ? 0 : int(current - list.begin());
+    Hold(offices.Level, 1, levels);
+    if (!sound)
+        Log::Warning("The saved offices were not one of each level in order (" + before +
+                     "), now they are (" + LevelsOf(list) + ")");
 }
 
 void RepairMarketing(Marketing& marketing) {
@@ -103,6 +129,8 @@ void RepairMarketing(Marketing& marketing) {
     std::erase_if(marketing.ActiveButtonsIndexList, isNoChannel);
     for (Advertisement& campaign : marketing.ActiveAdvertisements)
         std::erase_if(campaign.ActiveButtonsIndex, isNoChannel);
+    // Only an analysis that runs can hold a renewal for its end.
+    marketing.analysisRenewed = marketing.analysisRenewed && marketing.analysisRunning;
     Hold(marketing.CurrentMaxDayLevel, 1, int(marketing.MaxDayLevels.size()));
     Hold(marketing.CurrentMaxBudgetLevel, 1, int(marketing.MaxBudgetLevels.size()));
 }

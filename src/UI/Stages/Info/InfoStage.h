@@ -22,7 +22,7 @@ public:
 
     void CheckCurrentMoney(std::int64_t money);
     void CheckCurrentFollowers(float followers) { currentFollowers_ = followers; }
-    /// Lifts game over if the money is back above its line.
+    /// Lifts game over if the money is back above its line. The shop's grants call it, and no other income.
     void NotGameOver();
     void BreakActivity() { WarningBreak.Activity(true); }
 

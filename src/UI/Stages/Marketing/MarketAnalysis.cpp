@@ -63,15 +63,15 @@ Routine MarketAnalysis::LoaderAnalysis() {
         co_await NextFrame{};
     }
     analysisLoadBlock_.SetActive(false);
-    CreateResultPrefab();
-    SetCanAnalyze(std::exchange(renewalWaits_, false));
+    SetCanAnalyze(CreateResultPrefab());
 }
 
-void MarketAnalysis::CreateResultPrefab() {
-    analyses::Conclude(marketingStage_.Record(), marketingStage_.YearCurrent);
+bool MarketAnalysis::CreateResultPrefab() {
+    const bool renewed = analyses::Conclude(marketingStage_.Record(), marketingStage_.YearCurrent);
     marketingStage_.marketingCampaign.CalculateBoosts();
     marketingStage_.improveAdvertising.DrawChannels();
     DrawResults();
+    return renewed;
 }
 
 void MarketAnalysis::DoActiveAnalyze() {
@@ -79,8 +79,7 @@ void MarketAnalysis::DoActiveAnalyze() {
         return;
     marketingStage_.marketingCampaign.CalculateBoosts();
     DrawResults();
-    renewalWaits_ = analysisLoadBlock_.ActiveSelf();
-    SetCanAnalyze(!renewalWaits_);
+    SetCanAnalyze(!marketingStage_.Record().analysisRenewed);
 }
 
 void MarketAnalysis::DrawState() {

@@ -48,7 +48,8 @@ private:
     void PayForAnalysis();
     void StartLoader();
     Routine LoaderAnalysis();
-    void CreateResultPrefab();
+    /// Returns whether the next analysis is allowed at once.
+    bool CreateResultPrefab();
     void DrawState();
 
     MarketingStage& marketingStage_;
@@ -58,8 +59,6 @@ private:
     Node& results_ = Add<Node>("results");
     Node& empty_ = Add<Node>("empty");
     bool canAnalyze_ = false;
-    /// The marks expired under a running analysis. The next one is allowed once this one has ended.
-    bool renewalWaits_ = false;
 };
 
 } // namespace corvane::ui

@@ -17,8 +17,10 @@ const std::vector<std::string> LanguageData{
 constexpr std::array CreditedModels{"classicLaptop", "ultrabookLaptop", "gamingLaptop", "tv",
                                     "arGlasses",     "standaloneVR",    "pcVR",         "premiumMR"};
 
+/// A link without an address would lead nowhere, so it is not offered.
 Button& AddLink(Node& parent, std::string name, const std::string& setting) {
     Button& link = parent.Add<Button>(std::move(name));
+    link.SetActive(!AppSetting(setting).empty());
     link.Clicked += [setting] { OpenSettingUrl(setting); };
     return link;
 }
@@ -42,11 +44,8 @@ void SettingsStage::AddCredits() {
     Button& open = AddHidden<Button>("credits");
     open.Clicked += [this] { authorsBlock_.SetActive(true); };
     authorsBlock_.Add<Button>("close").Clicked.Add(*this, &SettingsStage::StepBack);
-    for (const std::string model : CreditedModels) {
-        const bool credited = !AppSetting(model + "Url").empty();
-        AddLink(authorsBlock_, model, model + "Url").SetActive(credited);
-        open.SetActive(open.ActiveSelf() || credited);
-    }
+    for (const std::string model : CreditedModels)
+        open.SetActive(AddLink(authorsBlock_, model, model + "Url").ActiveSelf() || open.ActiveSelf());
 }
 
 Button& SettingsStage::AddCommunityLink(std::string name, const std::string& setting, Event<>& opened) {

@@ -7,7 +7,8 @@
 
 namespace corvane::ui {
 
-/// It applies nothing itself. Each link's address is a key of content/settings.json.
+/// It applies nothing itself. Each link's address is a key of content/settings.json, and a link without one
+/// is not shown.
 class SettingsStage : public FramedStage {
 public:
     SettingsStage();
