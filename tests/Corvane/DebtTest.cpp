@@ -144,11 +144,16 @@ TEST_F(DebtTest, OnlyTheShopsGrantLiftsGameOverAndOnlyAboveTheLine) {
               std::string::npos);
 }
 
-TEST_F(DebtTest, TheRewardOfAShopLinkLiftsGameOverToo) {
+TEST_F(DebtTest, TheRewardOfAShopLinkPaysButLeavesGameOverToTheGrant) {
     PlayWith(-1'200'000);
     Tap("info/debt/close");
     Tap("info/gameOver/shop");
     Tap("shop/company/links/chat");
+    Advance(0.3f);
+    EXPECT_GT(Company().moneyPoints, 0);
+    EXPECT_TRUE(Shown("info/gameOver"));
+    Tap("shop/company/adverts/money");
+    adverts->Finish();
     Advance(0.3f);
     EXPECT_FALSE(Shown("info/gameOver"));
 }

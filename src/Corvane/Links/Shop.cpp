@@ -16,12 +16,16 @@ namespace {
 using logic::Profile;
 using ui::ShopStage;
 
-/// Only money from the shop lifts game over. Sales, bubbles and loans that come meanwhile do not.
-void GrantMoney(Corvane& game, std::int64_t amount) {
+/// Only the shop's grant, from an advert or the daily reward, lifts game over. Sales, bubbles, loans and the
+/// reward of a link that come meanwhile do not.
+enum class Lifts : bool { Nothing, GameOver };
+
+void GrantMoney(Corvane& game, std::int64_t amount, Lifts lifts) {
     if (!game.HasCompany())
         return;
     game.AddMoney(amount);
-    game.ui.info.NotGameOver();
+    if (lifts == Lifts::GameOver)
+        game.ui.info.NotGameOver();
     game.Save();
 }
 
@@ -36,7 +40,7 @@ void RewardVisit(Corvane& game, Event<>& opened, int Profile::*flag) {
     opened += [&game, flag] {
         game.Company().*flag = 1;
         game.AddEnhanceReal(ShopStage::LinkEnhance);
-        GrantMoney(game, ShopStage::LinkMoney);
+        GrantMoney(game, ShopStage::LinkMoney, Lifts::Nothing);
     };
 }
 
@@ -62,7 +66,8 @@ void LinkBalances(Corvane& game) {
 void LinkShop(Corvane& game) {
     ShopStage& shop = game.ui.shop;
     LinkAdverts(game.ads, shop.moneyAndEnhanceShop);
-    shop.moneyAndEnhanceShop.AddMoneyEvent += [&](std::int64_t amount) { GrantMoney(game, amount); };
+    shop.moneyAndEnhanceShop.AddMoneyEvent +=
+        [&](std::int64_t amount) { GrantMoney(game, amount, Lifts::GameOver); };
     shop.moneyAndEnhanceShop.AddEnhanceEvent += [&](float amount) { GrantEnhance(game, amount); };
     shop.CloseShopEvent += [&] { game.ui.game.PauseGame(!game.HasCompany()); };
 }
