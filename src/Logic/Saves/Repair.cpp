@@ -113,7 +113,8 @@ void RepairOffices(Offices& offices) {
     // Of two offices of one level, one that was bought is kept.
     std::ranges::stable_sort(list, {},
                              [](const Office& office) { return std::pair(office.Level, !office.Paid); });
-    list.erase(std::ranges::unique(list, {}, &Office::Level).begin(), list.end());
+    const auto sameLevel = [](const Office& one, const Office& other) { return one.Level == other.Level; };
+    list.erase(std::unique(list.begin(), list.end(), sameLevel), list.end());
     const auto current = std::ranges::find(list, selectedLevel, &Office::Level);
     offices.selectedIndex = current == list.end() ? 0 : int(current - list.begin());
     Hold(offices.Level, 1, levels);
