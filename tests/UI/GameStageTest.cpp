@@ -36,14 +36,17 @@ struct GameScreen : testing::Test, GameWorld {
     }
 };
 
-TEST_F(GameScreen, TheControlsSetThePaceAndShowIt) {
+TEST_F(GameScreen, TheControlsSetThePaceAndAPauseLeavesTheChosenPaceLit) {
     Play();
     EXPECT_EQ(SelectedSpeeds(), "boost");
-    for (const auto& [control, days] : {std::pair{"pause", 0}, {"boost", 4}, {"play", 6}}) {
+    for (const auto& [control, lit, days] : {std::tuple{"pause", "pauseboost", 0},
+                                             {"boost", "boost", 4},
+                                             {"play", "play", 6},
+                                             {"pause", "pauseplay", 6}}) {
         Tap(std::string("game/speed/") + control);
         Advance(2.4f);
-        EXPECT_EQ(SelectedSpeeds(), control);
-        EXPECT_EQ(Company().CurrentDay(), days);
+        EXPECT_EQ(SelectedSpeeds(), lit) << control;
+        EXPECT_EQ(Company().CurrentDay(), days) << control;
     }
 }
 
@@ -57,9 +60,10 @@ TEST_F(GameScreen, ASavedPromotionRunsOutAndTheDoubleSpeedIsThenRefused) {
     Idle(30);
     EXPECT_FALSE(Company().canUseBoost);
 
+    // The refusal pauses the clock and leaves the pace that was chosen before.
     Tap("game/speed/boost");
     Advance(0.5f);
-    EXPECT_EQ(SelectedSpeeds(), "pause");
+    EXPECT_EQ(SelectedSpeeds(), "pauseplay");
     Tap("game/speed/refused/close");
     EXPECT_EQ(SelectedSpeeds(), "play");
     EXPECT_FALSE(Game().logic.gameTime.CheckBoostStatus());

@@ -52,9 +52,10 @@ void GameSpeed::Resume(bool boosted) {
 }
 
 void GameSpeed::ShowSpeed() {
+    // A pause leaves the chosen pace lit beside it, so that it shows what a resume brings back.
     buttonPause.SetSelected(paused_);
-    buttonPlay.SetSelected(!paused_ && !boostCurrent_);
-    buttonBoost.SetSelected(!paused_ && boostCurrent_);
+    buttonPlay.SetSelected(!boostCurrent_);
+    buttonBoost.SetSelected(boostCurrent_);
 }
 
 void GameSpeed::StartTimeLimit(int seconds) {
