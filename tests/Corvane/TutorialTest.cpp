@@ -131,14 +131,15 @@ TEST_F(TutorialTest, TheWorkersScreenCannotBeLeftBeforeTheSecondHire) {
     EXPECT_ANY_THROW(Tap("workers/tabs/team"));
 }
 
-TEST_F(TutorialTest, ABlockAsksOnlyForTheHiresThatAreLeft) {
+TEST_F(TutorialTest, TheFirstHireChangesNothingButAResumedTutorialAsksOnlyForTheHireThatIsLeft) {
     FoundInTutorial();
     PlayTo(4);
     EXPECT_FALSE(Shown("game/tutorial/4/oneLeft"));
     PlayTo(6);
     EXPECT_FALSE(Shown("workers/tutorial/oneLeft"));
     Step();
-    EXPECT_TRUE(Shown("workers/tutorial/oneLeft"));
+    EXPECT_EQ(Block(), 6);
+    EXPECT_FALSE(Shown("workers/tutorial/oneLeft"));
 
     Game().Save();
     Restart();

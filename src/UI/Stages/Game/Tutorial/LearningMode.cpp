@@ -154,9 +154,8 @@ void LearningMode::ShowHiresLeft() {
 void LearningMode::CheckHireWorkers() {
     if (current_ != Hiring)
         return;
-    ++hireWorkersCount_;
-    ShowHiresLeft();
-    if (hireWorkersCount_ < WorkersToHire)
+    // The hint keeps its words until the team is complete: the first hire changes nothing on screen.
+    if (++hireWorkersCount_ < WorkersToHire)
         return;
     LockWorkersStage(false);
     workersStage_->Activity(false);

@@ -51,7 +51,8 @@ public:
     /// After a load. A `savedBlock` that is no resume point starts from the beginning.
     void SetupLearningMode(bool finished, int savedBlock, const Sprite& companyIcon, std::int64_t money,
                            int workersCount);
-    /// Counts a hire. With the second the player is back on the game screen.
+    /// Counts a hire. The first changes nothing on screen; with the second the player is back on the game
+    /// screen.
     void CheckHireWorkers();
     void CloseReviews() { Show(Reviewed); }
     void FinishedLearningMode();
@@ -93,7 +94,7 @@ private:
     Block current_ = StartPanel;
     bool isStartedLearning_ = false;
     int hireWorkersCount_ = 0;
-    /// Shown while only one hire is missing, so that no block asks a company for two.
+    /// Shown when a resumed tutorial finds one of the two hires made, so that no block asks for two more.
     std::vector<Node*> oneHireLeft_;
 };
 
