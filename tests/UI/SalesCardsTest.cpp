@@ -33,16 +33,22 @@ TEST_F(SalesCardsTest, APhonesCardAndEntryFollowItsSalesToTheEnd) {
     cards.AddWeekInSaleObject(4);
     cards.AddDayInSaleObject(400, 4, 25'000, 500, 10);
     cards.AddDayInSaleObject(9, 5, 9, 9, 9);
-    Advance(1.1f);
-    EXPECT_EQ(BarsOf("smartphone4"), (Heights{0.25f, 1}));
     EXPECT_EQ(TextAt("sales/smartphone4/sold"), "500(10%)");
     EXPECT_EQ(entries.at(0).countCopiesInWeek, (std::vector{100, 400}));
+    // The bars grow one after the other, a second each.
+    Advance(1.1f);
+    EXPECT_EQ(BarsOf("smartphone4").at(0), 0.25f);
+    EXPECT_LT(BarsOf("smartphone4").at(1), 0.2f);
+    Advance(1);
+    EXPECT_EQ(BarsOf("smartphone4"), (Heights{0.25f, 1}));
 
+    // Three seconds in view, then a shrink, and a second later its place closes.
     cards.DeleteSales(4);
     EXPECT_TRUE(entries.empty());
-    Advance(2.5f);
+    Advance(3.5f);
     EXPECT_EQ(cards.ChildCount(), 1);
-    Advance(1.5f);
+    EXPECT_EQ(cards.Find("smartphone4")->Scale(), 0);
+    Advance(0.6f);
     EXPECT_EQ(cards.ChildCount(), 0);
 }
 

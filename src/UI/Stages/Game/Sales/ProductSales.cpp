@@ -14,6 +14,8 @@ namespace {
 
 constexpr float ScaleSeconds = 0.2f;
 constexpr float LingerSeconds = 3;
+/// From the start of the shrink to the card's place closing.
+constexpr float GoneSeconds = 1;
 
 } // namespace
 
@@ -26,12 +28,17 @@ void ProductSales::UpdateSnapshot(const std::string& name, std::int64_t revenue,
 void ProductSales::AddDay(std::int64_t revenue, int copiesSold, int percent, const std::vector<int>& weeks,
                           float seconds) {
     ShowFigures(revenue, copiesSold, percent);
-    heightRoutine_.Stop();
-    heightRoutine_ = Routines::StartRoutine(HeightRoutine(FitBars(weeks), seconds));
+    FitBars(weeks);
+    if (seconds > 0)
+        Routines::StartRoutine(HeightRoutine(seconds));
+    else
+        for (std::size_t week = 0; week < heights_.size(); ++week)
+            weekObjects_[week]->Set(heights_[week]);
 }
 
 void ProductSales::AddWeek() {
     weekObjects_.push_back(&container.Add<Bar>(std::to_string(weekObjects_.size())));
+    heights_.push_back(0);
 }
 
 void ProductSales::Delete() {
@@ -51,36 +58,38 @@ void ProductSales::ShowFigures(std::int64_t revenue, int copiesSold, int percent
     sold.Set(Functions::CutIntValue(copiesSold) + "(" + std::to_string(percent) + "%)");
 }
 
-std::vector<float> ProductSales::FitBars(const std::vector<int>& weeks) {
+void ProductSales::FitBars(const std::vector<int>& weeks) {
     while (weekObjects_.size() < weeks.size())
         AddWeek();
     for (; weekObjects_.size() > weeks.size(); weekObjects_.pop_back())
         weekObjects_.back()->Destroy();
     const int scale = weeks.empty() ? MinChartCopies : std::max(std::ranges::max(weeks), MinChartCopies);
-    std::vector<float> heights;
-    heights.reserve(weeks.size());
+    heights_.clear();
     for (const int copies : weeks)
-        heights.push_back(float(copies) / float(scale));
-    return heights;
+        heights_.push_back(float(copies) / float(scale));
 }
 
-Routine ProductSales::HeightRoutine(std::vector<float> heights, float seconds) {
-    for (float left = seconds;; left -= Time::DeltaTime()) {
-        const bool last = left <= Time::DeltaTime();
-        for (std::size_t week = 0; week < heights.size(); ++week) {
-            Bar& bar = *weekObjects_[week];
-            bar.Set(last ? heights[week] : Lerp(bar.Value(), heights[week], Time::DeltaTime() / left));
+Routine ProductSales::HeightRoutine(float seconds) {
+    for (std::size_t week = 0; week < weekObjects_.size(); ++week) {
+        const float from = weekObjects_[week]->Value();
+        for (float elapsed = 0; elapsed < seconds;) {
+            co_await NextFrame{};
+            // A snapshot may have taken bars away meanwhile.
+            if (week >= weekObjects_.size())
+                co_return;
+            elapsed += Time::DeltaTime();
+            // Always towards the latest figures, so that a slower routine of an earlier day leaves none
+            // behind.
+            weekObjects_[week]->Set(Lerp(from, heights_[week], elapsed / seconds));
         }
-        if (last)
-            co_return;
-        co_await NextFrame{};
+        weekObjects_[week]->Set(heights_[week]);
     }
 }
 
 Routine ProductSales::DeleteRoutine() {
     co_await Seconds{LingerSeconds};
     DoScale(*this, 0, ScaleSeconds);
-    co_await Seconds{ScaleSeconds};
+    co_await Seconds{GoneSeconds};
     Destroy();
 }
 

@@ -13,12 +13,12 @@ public:
     /// Shows the figures, and the bars at once.
     void UpdateSnapshot(const std::string& name, std::int64_t revenue, int copiesSold, int percent,
                         const std::vector<int>& weeks);
-    /// Shows the figures, and lets the bars grow to them over `seconds`.
+    /// Shows the figures, and lets the bars grow to them one after the other, each over `seconds`.
     void AddDay(std::int64_t revenue, int copiesSold, int percent, const std::vector<int>& weeks,
                 float seconds);
     /// Adds an empty bar.
     void AddWeek();
-    /// Lingers a few seconds if it is in view, then goes.
+    /// Lingers a few seconds if it is in view, shrinks, and gives up its place a second later.
     void Delete();
 
     Text& productName = Add<Text>("name");
@@ -32,13 +32,15 @@ protected:
 
 private:
     void ShowFigures(std::int64_t revenue, int copiesSold, int percent);
-    /// Gives each week a bar, and returns the heights that they should have.
-    std::vector<float> FitBars(const std::vector<int>& weeks);
-    Routine HeightRoutine(std::vector<float> heights, float seconds);
+    /// Gives each week a bar, and works out the heights that they should have.
+    void FitBars(const std::vector<int>& weeks);
+    /// Each day's runs beside the earlier days' ones, and moves each bar to the latest figures.
+    Routine HeightRoutine(float seconds);
     Routine DeleteRoutine();
 
     std::vector<Bar*> weekObjects_;
-    RoutineHandle heightRoutine_;
+    /// Where the bars are heading, one for each bar.
+    std::vector<float> heights_;
 };
 
 } // namespace corvane::ui
