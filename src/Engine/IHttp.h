@@ -10,6 +10,9 @@ namespace corvane {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The error of an answer longer than its request's `maxBodyBytes`.
+inline constexpr std::string_view AnswerTooLarge = "Answer too large";
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -17,7 +20,7 @@ struct HttpRequest {
     std::string body;
     /// 0 waits for as long as the connection lasts.
     float timeoutSeconds = 0;
-    /// A longer answer fails with "Answer too large" as soon as it is seen to be. 0 takes any length.
+    /// A longer answer fails with `AnswerTooLarge` as soon as it is seen to be. 0 takes any length.
     std::size_t maxBodyBytes = 0;
 };
 

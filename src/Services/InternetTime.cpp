@@ -2,6 +2,7 @@
 
 #include "Engine/AppSettings.h"
 #include "Engine/IHttp.h"
+#include "Engine/Log.h"
 
 #include <array>
 #include <ctime>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::array TimeServers{"timeUrl1", "timeUrl2", "timeUrl3"};
 constexpr float TimeoutSeconds = 5;
+/// Only the headers count, so a longer answer is no time server's.
+constexpr std::size_t MaxAnswerBytes = std::size_t(1) << 20;
 
 /// No cache has seen this address. Its chance is not the game's, or the network would upset a replay.
 HttpRequest UncachedRequest(std::string url) {
@@ -24,7 +27,17 @@ HttpRequest UncachedRequest(std::string url) {
     url += fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
     return {.url = url,
             .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
-            .timeoutSeconds = TimeoutSeconds};
+            .timeoutSeconds = TimeoutSeconds,
+            .maxBodyBytes = MaxAnswerBytes};
+}
+
+/// An answer that went over its bound fails, also from a client that read it to its end.
+bool Failed(HttpResponse& response, const char* setting) {
+    if (response.error.empty() && response.body.size() > MaxAnswerBytes)
+        response.error = AnswerTooLarge;
+    if (response.error == AnswerTooLarge)
+        Log::Warning(fmt::format("The time from {} was not read: its answer is over 1 MiB", setting));
+    return !response.error.empty();
 }
 
 /// `rest` gets the word that follows the time.
@@ -57,7 +70,7 @@ Routine GetInternetTime(InternetTime& time) {
         const HttpRequest request = UncachedRequest(AppSetting(setting));
         HttpResponse response;
         co_await Fetch(request, response);
-        if (!response.error.empty())
+        if (Failed(response, setting))
             continue;
         if (const auto date = ParseHttpDate(response.Header("Date"))) {
             time = {InternetTimeResult::Success, *date};

@@ -145,6 +145,30 @@ TEST_F(Rewards, TheDailyPanelTellsAMissingConnectionFromAMissingDate) {
     }
 }
 
+TEST_F(Rewards, ATimeAnswerOverOneMebibyteFailsAndTheNextAddressIsAsked) {
+    constexpr std::size_t Bound = std::size_t(1) << 20;
+    // The window's client stops reading at the bound; another may read an endless answer to its end.
+    for (const HttpResponse& oversized :
+         {HttpResponse{.error = std::string(AnswerTooLarge)},
+          HttpResponse{.headers = {{"date", noon}}, .body = std::string(Bound + 1, ' ')}}) {
+        log.clear();
+        Tap("game/daily/icon");
+        EXPECT_EQ(http->sent.back().maxBodyBytes, Bound);
+        http->Answer(oversized);
+        Frame();
+        EXPECT_TRUE(Logged("The time from timeUrl1 was not read: its answer is over 1 MiB"));
+        EXPECT_THAT(http->sent.back().url, testing::StartsWith("https://three.test/"));
+        http->Answer({.error = "Request timed out"});
+        Frame();
+        EXPECT_EQ(TextAt(timer), "No connection!");
+    }
+    // Up to the bound an answer is read.
+    Tap("game/daily/icon");
+    http->Answer({.headers = {{"date", noon}}, .body = std::string(Bound, ' ')});
+    Frame();
+    EXPECT_EQ(TextAt(timer), "Reward available!");
+}
+
 TEST_F(Rewards, ADoubleTapClaimsOnceAndTheDevicesClockCountsForNothing) {
     const std::int64_t money = Company().moneyPoints;
     OpenDailyAt(noon);

@@ -58,7 +58,7 @@ public:
 
 private:
     void TakeAnswer() {
-        response.emplace().error = tooLarge_ ? "Answer too large" : ErrorText(*reply_);
+        response.emplace().error = tooLarge_ ? std::string(AnswerTooLarge) : ErrorText(*reply_);
         if (!response->error.empty())
             return;
         response->body = reply_->readAll().toStdString();
