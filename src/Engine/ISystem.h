@@ -1,4 +1,4 @@
-// The device that the game runs on: its language, clock and browser, and the app's place on it.
+// The device that the game runs on: its locale, clock and browser, and the app's place on it.
 #pragma once
 
 #include "Engine/Event.h"
@@ -14,6 +14,9 @@ public:
 
     /// A locale name such as "pt_BR".
     virtual std::string Language() const = 0;
+    /// What the device writes between a number's whole part and its decimals, in UTF-8, such as "," or "٫".
+    /// It comes from the device's settings, so it may be empty or odd.
+    virtual std::string DecimalSeparator() const = 0;
     /// Seconds since 1970 in UTC.
     virtual std::int64_t Now() const = 0;
     /// Seconds that local time is ahead of UTC.

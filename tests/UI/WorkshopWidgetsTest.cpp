@@ -1,4 +1,6 @@
 #include "Logic/Dynamic/Profile.h"
+#include "Services/LocalizationManager.h"
+#include "UI/Stages/Workshop/OS/OSProgressBar.h"
 #include "UI/Stages/Workshop/OS/OwnOSCheckbox.h"
 #include "UI/Widgets/ProgressBarProperties.h"
 #include "UI/Widgets/SmoothProgressBar.h"
@@ -106,6 +108,24 @@ TEST_F(WorkshopWidgets, TheOwnSystemCanBeTickedOnlyWhileAvailable) {
     box.checkbox.SetActive(true);
     EXPECT_FALSE(chosen);
     EXPECT_EQ(box.checkbox.Current(), 0);
+}
+
+TEST_F(WorkshopWidgets, AUsersFigureTakesTheDevicesDecimalSeparatorAndKeepsItsDigits) {
+    // One that is missing, or that would read as a digit or break the line, gives way to the point.
+    for (const auto& [separator, millions, text] : {std::tuple{".", 5.9f, "5.9М users"},
+                                                    {",", 5.9f, "5,9М users"},
+                                                    {",", 1234.5f, "1234,5М users"},
+                                                    {",", 10.0f, "10,0М users"},
+                                                    {"٫", 0.1f, "0٫1М users"},
+                                                    {"", 5.9f, "5.9М users"},
+                                                    {"7", 5.9f, "5.9М users"},
+                                                    {"\n", 5.9f, "5.9М users"}}) {
+        system->decimalSeparator = separator;
+        EXPECT_EQ(OSProgressBar::UsersText(millions), text) << separator;
+    }
+    system->decimalSeparator = ",";
+    LocalizationManager::SetLanguage(4);
+    EXPECT_EQ(OSProgressBar::UsersText(5.9f), "5,9М Nutzer");
 }
 
 } // namespace

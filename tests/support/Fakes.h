@@ -39,12 +39,14 @@ public:
 class FakeSystem : public ISystem {
 public:
     std::string Language() const override { return language; }
+    std::string DecimalSeparator() const override { return decimalSeparator; }
     std::int64_t Now() const override { return now; }
     int UtcOffset() const override { return 0; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quit = true; }
 
     std::string language = "en_US";
+    std::string decimalSeparator = ".";
     std::int64_t now = 1'750'000'000;
     std::vector<std::string> openedUrls;
     bool quit = false;

@@ -21,16 +21,19 @@ constexpr float FrameSeconds = FrameMilliseconds / 1000.0f;
 // Long waits draw only this often, by the wall clock.
 constexpr int EventPauseMilliseconds = 250;
 
-/// Opens no browser and ends no process.
+/// Has the locale that it is given, opens no browser and ends no process.
 class DrivenSystem : public platform::QtSystem {
 public:
-    explicit DrivenSystem(bool& quit) : quit_(quit) {}
+    DrivenSystem(const QLocale& locale, bool& quit) : locale_(locale), quit_(quit) {}
 
-    std::string Language() const override { return "en_US"; }
     void OpenUrl(const std::string& url) override { Log::Info("Open " + url); }
     void Quit() override { quit_ = true; }
 
+protected:
+    QLocale Locale() const override { return locale_; }
+
 private:
+    QLocale locale_;
     bool& quit_;
 };
 
@@ -85,7 +88,7 @@ void Game::Start() {
     if (!options_.settingsFile.isEmpty())
         settingsFiles.push_back(options_.settingsFile.toStdString());
     PlatformServices services = platform::DesktopServices(options_.dataFolder.toStdString(), settingsFiles);
-    services.system = std::make_shared<DrivenSystem>(quit_ = false);
+    services.system = std::make_shared<DrivenSystem>(options_.locale, quit_ = false);
     services.seed = options_.seed + launches_;
 
     runtime_ = std::make_unique<Runtime>(std::move(services));

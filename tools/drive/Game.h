@@ -5,6 +5,7 @@
 #include "Platform/Window/GameWindow.h"
 
 #include <QAnimationDriver>
+#include <QLocale>
 
 namespace corvane::drive {
 
@@ -14,6 +15,8 @@ struct Options {
     QString script;
     QSize size = platform::GameWindow::DefaultSize;
     std::uint64_t seed = 1;
+    /// The device's locale: a first start takes its language, and some figures its decimal separator.
+    QLocale locale{QStringLiteral("en_US")};
     std::optional<int> language;
     bool verbose = false;
 };

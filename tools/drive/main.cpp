@@ -15,7 +15,7 @@ using namespace corvane;
 namespace {
 
 constexpr const char* Usage =
-    "usage: corvane-drive --data-dir DIR [--seed N] [--size WxH] [--language 0..13] "
+    "usage: corvane-drive --data-dir DIR [--seed N] [--size WxH] [--locale NAME] [--language 0..13] "
     "[--settings FILE] [--verbose] SCRIPT|-";
 
 int Number(const QString& text, int lowest, int highest) {
@@ -28,7 +28,7 @@ int Number(const QString& text, int lowest, int highest) {
 
 drive::Options ParseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    for (const char* name : {"data-dir", "seed", "size", "language", "settings"})
+    for (const char* name : {"data-dir", "seed", "size", "locale", "language", "settings"})
         parser.addOption({name, "", "value"});
     parser.addOption({"verbose", ""});
     if (!parser.parse(arguments) || !parser.isSet("data-dir") || parser.positionalArguments().size() != 1)
@@ -42,6 +42,13 @@ drive::Options ParseOptions(const QStringList& arguments) {
         options.seed = std::uint64_t(Number(parser.value("seed"), 0, INT_MAX));
     if (const QString size = parser.value("size"); parser.isSet("size"))
         options.size = {Number(size.section('x', 0, 0), 100, 8000), Number(size.section('x', 1), 100, 8000)};
+    if (const QString name = parser.value("locale"); parser.isSet("locale")) {
+        options.locale = QLocale(name);
+        // Qt takes a name that it does not know for the C locale.
+        if (options.locale.language() == QLocale::C && name != "C")
+            throw std::invalid_argument("unknown locale \"" + name.toStdString() +
+                                        "\": name one such as de_DE\n" + Usage);
+    }
     if (parser.isSet("language"))
         options.language = Number(parser.value("language"), 0, LocalizationManager::TotalLanguages - 1);
     return options;

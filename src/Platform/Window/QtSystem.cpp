@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QUrl>
 
 namespace corvane::platform {
 
 std::string QtSystem::Language() const {
-    return QLocale::system().name().toStdString();
+    return Locale().name().toStdString();
+}
+
+std::string QtSystem::DecimalSeparator() const {
+    return Locale().decimalPoint().toStdString();
 }
 
 std::int64_t QtSystem::Now() const {

@@ -18,7 +18,7 @@ public:
     /// Millions of users, to one decimal: near the technology points of that option.
     static float GenerateRandomForIndex(int index, float range = RandomRange);
     static std::string GetUsersWordByLanguage(int language);
-    /// "12.5М users", in the selected language.
+    /// "12.5М users", in the selected language, with the device's decimal separator.
     static std::string UsersText(float millions);
     void UpdateAllUsersTexts();
     void CheckProgressBar();
