@@ -37,6 +37,12 @@ struct FamilyWorld : testing::Test, test::GameWorld {
     auto& Pending() { return Company().products.*Family::InProduction; }
     auto& Released() { return Company().products.*Family::Released; }
     std::string Path(const std::string& below) { return Workshop().Path() + "/" + below; }
+    /// The illustration beside the pages, or nothing if there is none.
+    Sprite Picture() {
+        const auto* picture = dynamic_cast<const Image*>(Game().Find(Path("creation/picture")));
+        return picture ? picture->Value() : "";
+    }
+    bool Drawn(const Sprite& sprite) { return !sprite.empty() && resources->Load("pictures/" + sprite); }
 
     void OpenEverything() { Opened() = Family::Parameters::Improve().maxValue; }
 
@@ -96,6 +102,13 @@ TYPED_TEST(EveryFamilyTest, EachControlSetsItsOwnLevelAndStopsWhereTheOpenedLeve
     }
     EXPECT_EQ(this->TextAt(this->Path("creation/cost")),
               std::to_string(CeilToInt(this->Prototype().ProductionCost())));
+}
+
+TYPED_TEST(EveryFamilyTest, ThePagesShowAPictureOfTheFamily) {
+    this->Design();
+    const Sprite picture = this->Picture();
+    EXPECT_TRUE(this->Drawn(picture)) << picture;
+    EXPECT_NE(picture.find(TestFixture::Family::Key), std::string::npos) << picture;
 }
 
 TYPED_TEST(EveryFamilyTest, ADesignGoesOnSaleAcrossRestartsAndTheCountersShowItsTotals) {
@@ -287,6 +300,37 @@ TEST_F(TelevisionWorkshopTest, AColourThatIsNotOpenIsNeverKept) {
     painted.colors.Set(Frame, 1);
     Creation().LoadProduct(painted);
     EXPECT_EQ(Prototype().colors.Get(Frame), 0);
+}
+
+TEST_F(TelevisionWorkshopTest, ThePictureShowsTheChosenStandOrNoneOnTheWall) {
+    // By the level of the stand.
+    const std::vector<Sprite> pictures = {"illustrations/television-wall.svg", "illustrations/television.svg",
+                                          "illustrations/television-pedestal.svg",
+                                          "illustrations/television-crescent.svg"};
+    const Sprite& wall = pictures[0];
+    OpenEverything();
+    Design();
+    EXPECT_EQ(Picture(), wall);
+    for (int level : {1, 2, 3, 0}) {
+        Creation().Control("standType").SetCurrent(level);
+        EXPECT_EQ(Picture(), pictures.at(level)) << level;
+        EXPECT_TRUE(Drawn(Picture())) << level;
+    }
+
+    TelevisionProduct released;
+    released.properties.standType = 2;
+    Creation().LoadProduct(released);
+    EXPECT_EQ(Picture(), pictures.at(2));
+    Tap(Path("creation/tabs/production"));
+    Tap(Path("creation/clear"));
+    Tap(Path("creation/warning/confirm"));
+    EXPECT_EQ(Picture(), wall);
+
+    // A level that the company has not opened is not kept, and neither is its picture.
+    released.properties.standType = 3;
+    Opened().standType = 2;
+    Creation().LoadProduct(released);
+    EXPECT_EQ(Picture(), pictures.at(1));
 }
 
 TEST_F(TelevisionWorkshopTest, TheBarsFollowTheDesignAndClearingAsksFirst) {

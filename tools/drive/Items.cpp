@@ -76,6 +76,8 @@ QStringList TextsOf(QQuickItem& item) {
             texts += part->property("text").toString();
         else if (qobject_cast<platform::BarItem*>(part))
             texts += QString::number(qRound(part->property("value").toReal() * 100)) + '%';
+        else if (qobject_cast<platform::ImageItem*>(part) && !part->property("sprite").toString().isEmpty())
+            texts += part->property("sprite").toString();
     return texts;
 }
 

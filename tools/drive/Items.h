@@ -15,7 +15,8 @@ Items FrontItems(QQuickItem& root);
 platform::NodeItem* ItemOf(QQuickItem& root, const Node& node);
 /// The path of the nearest node at or above the item.
 QString PathOf(const QQuickItem& item);
-/// The texts drawn at and under the item. A bar's fill counts as one, a whole percent such as "84%".
+/// The texts drawn at and under the item. A bar's fill counts as one, a whole percent such as "84%", and a
+/// picture as its file, such as "illustrations/television.svg".
 QStringList TextsOf(QQuickItem& item);
 
 /// In the window's pixels.

@@ -4,11 +4,10 @@ import "../../controls"
 import "../../view3d"
 import "../pages"
 
-// Draws a `FamilyPages`: the model or the family's illustration over the readouts, beside the pages.
+// Draws a `FamilyPages`: the model or the design's picture over the readouts, beside the pages.
 CreationFrame {
     id: creation
 
-    required property string sprite
     required property var designPages
     required property string helpKey
 
@@ -48,7 +47,7 @@ CreationFrame {
 
             Flag { id: design; bind: "design" }
 
-            Picture { when: !design.shown; anchors.fill: parent; sprite: creation.sprite }
+            Picture { bind: "picture"; when: !design.shown; anchors.fill: parent }
             ModelStand {
                 ModelView { bind: "modelArea/model"; anchors.fill: parent }
             }
@@ -60,7 +59,7 @@ CreationFrame {
     overlays: [
         Notice {
             bind: "info"
-            sprite: creation.sprite
+            spriteBind: "../picture"
             titleKey: "creation_help_title"
             messageKey: creation.helpKey
         },

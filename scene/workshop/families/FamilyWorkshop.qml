@@ -8,7 +8,7 @@ Item {
     id: workshop
 
     required property string titleKey
-    // The family's illustration.
+    // The family's illustration, on the naming page.
     required property string sprite
     // The design pages, each as { name, icon, key }.
     required property var pages
@@ -38,6 +38,6 @@ Item {
         bind: "creation"
         anchors.fill: parent
 
-        FamilyCreation { sprite: workshop.sprite; designPages: workshop.pages; helpKey: workshop.helpKey }
+        FamilyCreation { designPages: workshop.pages; helpKey: workshop.helpKey }
     }
 }

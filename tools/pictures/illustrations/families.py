@@ -6,8 +6,8 @@ from palette import ACCENT, BLUE, CORAL, GOLD, LILAC, PANEL, PINK, RAISED, SKY, 
 from svg import circle, ellipse, glow, linear, path, place, ring
 
 
-def _card(gadget, colour):
-    return lambda: [halo(colour), ground(110, 100), gadget(),
+def _card(gadget, colour, floor=True):
+    return lambda: [halo(colour), floor and ground(110, 100), gadget(),
                     sparkles((-128, -78, 8), (130, -88, 6), (138, 12, 4))]
 
 
@@ -17,6 +17,10 @@ SCENES = {
     "laptop": _card(gadgets.laptop, SKY),
     "smartwatch": _card(gadgets.smartwatch, TEAL),
     "television": _card(gadgets.television, PINK),
+    # The workshop shows the stand of the design, or none if it hangs on the wall.
+    "television_wall": _card(lambda: gadgets.television("wall"), PINK, floor=False),
+    "television_pedestal": _card(lambda: gadgets.television("pedestal"), PINK),
+    "television_crescent": _card(lambda: gadgets.television("crescent"), PINK),
     "vr": _card(gadgets.vr_headset, VIOLET),
     "os": _card(gadgets.operating_system, LILAC),
 }

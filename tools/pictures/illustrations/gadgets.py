@@ -1,8 +1,8 @@
 """The six devices, each drawn about the origin and about 190 across."""
 
 from illustrations.things import gear, text_lines
-from palette import (BLUE, CORAL, GOLD, GREEN, INK, LILAC, MIST, NIGHT, ORANGE, PAPER, PINK, RAISED, RED, SKY,
-                     SLATE, STEEL, TEAL, VIOLET, WHITE, darker, lighter)
+from palette import (BLUE, CORAL, GOLD, GREEN, INK, LILAC, MIST, NIGHT, ORANGE, PANEL, PAPER, PINK, RAISED, RED,
+                     SKY, SLATE, STEEL, TEAL, VIOLET, WHITE, darker, lighter)
 from svg import both_sides, circle, diagonal, glow, line, linear, matrix, path, place, polygon, rect, ring
 
 GLASS = "#0B0E1A"
@@ -95,15 +95,29 @@ def smartwatch():
                   circle(2, 0, 50, GLASS), place(dial, 2)], 6, turn=10)
 
 
-def television():
+# What holds a television up, drawn before the set and below its lower edge. A set on the wall has no stand:
+# the wall and the set's shadow on it instead.
+TELEVISION_STANDS = {
+    "wall": lambda: [rect(-144, -90, 288, 184, linear(RAISED, PANEL), 16, opacity=0.55),
+                     rect(-108, -52, 236, 138, "#05070F", 12, opacity=0.25),
+                     rect(-107, -55, 232, 134, "#05070F", 8, opacity=0.4)],
+    "feet": lambda: line("M-74 60-90 86M-74 60-60 82M74 60 90 86M74 60 60 82", STEEL, 5),
+    "pedestal": lambda: [rect(-12, 58, 24, 26, linear(STEEL, SLATE), 3),
+                         path("M-54 80H54L64 88H-64Z", linear(MIST, STEEL)), rect(-64, 88, 128, 5, SLATE, 2)],
+    "crescent": lambda: [line("M0 60V92", STEEL, 7),
+                         path("M-84 82C-56 104 56 104 84 82C54 95-54 95-84 82Z", linear(MIST, STEEL))],
+}
+
+
+def television(stand="feet"):
+    """The stand is one of TELEVISION_STANDS."""
     view = [rect(-111, -62, 222, 122, linear("#4C3FB5", PINK, GOLD), 2), circle(28, 8, 50, glow(WHITE, 0.6)),
             circle(28, 8, 21, lighter(GOLD, 0.7)),
             path("M-111 60V8L-72-26-44 4-24-8 18 34 62 14 82-4 111 22V60Z",
                  linear(VIOLET, darker(VIOLET, 0.3))),
             path("M-72-26-58-11-67-13-73-6-78-14-87-13Z", lighter(PINK, 0.7)),
             path("M-111 60V36Q-70 16-24 42T111 36V60Z", darker(VIOLET, 0.6))]
-    return _angled(line("M-74 60-90 86M-74 60-60 82M74 60 90 86M74 60 60 82", STEEL, 5),
-                   _slab(232, 134, 6, SLATE, 5),
+    return _angled(TELEVISION_STANDS[stand](), _slab(232, 134, 6, SLATE, 5),
                    rect(-114, -65, 228, 130, GLASS, 4), view, _glare(-111, -62, 222, 122))
 
 

@@ -30,6 +30,7 @@ FamilyCreation<Family>::FamilyCreation() : FamilyPages(Family::Id, Family::Param
             parameters[parameter] = &Control(parameter.name);
     if (Family::HasOwnOS)
         ownOSCheckbox.emplace(dynamic_cast<ToggleParameter&>(Control(OwnOSRow)));
+    picture.Set("illustrations/" + std::string(Family::Key) + ".svg");
     ReloadValueLabels();
     LocalizationManager::OnLanguageChange.Add(*this, &FamilyCreation::ReloadValueLabels);
 }

@@ -50,6 +50,8 @@ public:
 
     /// Holds the 3D model, which only the first page shows.
     Node& modelAreal = Add("modelArea");
+    /// Stands for the design on the other pages and in the help.
+    Image& picture = Add<Image>("picture");
     /// Tells the player that the model can be turned.
     Node& arrow = Add("arrow");
     /// Its children are `Readout`s.

@@ -3,6 +3,10 @@
 #include "Engine/Numbers.h"
 #include "Logic/Dynamic/Profile.h"
 #include "UI/Stages/FamilyCaptions.h"
+#include "UI/Stages/Workshop/Models/Television/TelevisionMeshes.h"
+
+#include <algorithm>
+#include <array>
 
 namespace corvane::ui {
 
@@ -53,6 +57,13 @@ template class PaintedCreation<TelevisionFamily>;
 
 void TelevisionCreation::RefreshConfiguration() {
     PaintedCreation::RefreshConfiguration();
+    // Level 0 is the wall mount, with no stand; a level beyond the model's stands shows the last.
+    constexpr std::array Pictures{"illustrations/television-wall.svg", "illustrations/television.svg",
+                                  "illustrations/television-pedestal.svg",
+                                  "illustrations/television-crescent.svg"};
+    static_assert(Pictures.size() == television::StandCount + 1);
+    const int stand = std::clamp(prototype_->properties.standType, 0, television::StandCount);
+    picture.Set(Pictures[std::size_t(stand)]);
     const auto show = [](Readout& readout, float share) {
         readout.Show(std::to_string(RoundToInt(share * 100)) + "%", share);
     };
