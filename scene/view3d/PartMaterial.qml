@@ -19,11 +19,7 @@ CustomMaterial {
         texture: material.part.picture || material.part.text ? own : material.blank
     }
 
-    readonly property Texture own: PartTexture {
-        aspect: material.part.aspect
-        picture: material.part.picture
-        text: material.part.text
-    }
+    readonly property Texture own: PartTexture { part: material.part }
 
     shadingMode: CustomMaterial.Unshaded
     vertexShader: "shaders/part.vert"

@@ -1,11 +1,9 @@
 import QtQuick3D
 import Corvane
 
-// A part's picture or text, mipmapped and held at its edges.
+// A part's picture or text, mipmapped and held at its edges. Without a part it is blank.
 Texture {
-    property alias picture: pixels.picture
-    property alias text: pixels.text
-    property alias aspect: pixels.aspect
+    property alias part: pixels.part
 
     generateMipmaps: true
     mipFilter: Texture.Linear

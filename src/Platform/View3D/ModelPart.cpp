@@ -31,17 +31,22 @@ bool ModelPart::CanShow(const Drawn& drawn) const {
 }
 
 void ModelPart::Show(const Drawn& drawn) {
-    if (!Holds(drawn)) {
+    const bool reshaped = !Holds(drawn);
+    if (reshaped) {
         mesh_ = drawn.mesh;
         slot_ = drawn.slot;
         Upload();
     }
     if (transform_ != drawn.transform)
         Place(drawn.transform);
-    if (const Material& material = drawn.object->GetMaterial(slot_); material != material_) {
+    const Material& material = drawn.object->GetMaterial(slot_);
+    const bool restyled = material != material_;
+    if (restyled) {
         material_ = material;
         emit materialChanged();
     }
+    if (reshaped || restyled)
+        emit textureChanged();
     SetUsed(true);
 }
 

@@ -20,7 +20,7 @@ class ModelPart : public QQuick3DGeometry {
     Q_PROPERTY(QQuaternion rotation MEMBER rotation_ NOTIFY placeChanged)
     Q_PROPERTY(QVector3D scale MEMBER scale_ NOTIFY placeChanged)
     /// The width over the height, seen from the front.
-    Q_PROPERTY(qreal aspect MEMBER aspect_ NOTIFY shapeChanged)
+    Q_PROPERTY(qreal aspect READ aspect NOTIFY shapeChanged)
     Q_PROPERTY(QVector4D color READ color NOTIFY materialChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY materialChanged)
     Q_PROPERTY(QString text READ text NOTIFY materialChanged)
@@ -38,6 +38,7 @@ public:
     void SetUsed(bool used);
 
     QString finish() const;
+    qreal aspect() const { return aspect_; }
     QVector4D color() const;
     QString picture() const { return QString::fromStdString(material_.picture); }
     QString text() const { return QString::fromStdString(material_.text); }
@@ -48,6 +49,10 @@ signals:
     void placeChanged();
     void shapeChanged();
     void materialChanged();
+    /// The picture, the text or the shape that a text is laid out for has changed. Raised once a change,
+    /// after the part holds its new shape and its new material both, so that its texture is never painted for
+    /// a mix.
+    void textureChanged();
 
 private:
     void Upload();

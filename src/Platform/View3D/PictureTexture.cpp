@@ -52,15 +52,18 @@ const QImage& Picture(const QString& picture) {
 }
 
 /// Laid out for a surface of the text's shape, and stretched to the texture's, which the surface undoes.
+/// The shape may be anything a mesh gives, so the width is held to the texture's limits before it is rounded.
 QImage Lettering(const QString& text, qreal aspect) {
     constexpr int Height = 160;
-    const QSize laidOut(std::clamp(qRound(Height * aspect), 1, LongestSide), Height);
+    const qreal width =
+        std::isfinite(aspect) && aspect > 0 ? std::clamp(Height * aspect, 1.0, qreal(LongestSide)) : Height;
+    const QSize laidOut(qRound(width), Height);
     QImage image(TextureSize(laidOut), Pixels);
     image.fill(Qt::transparent);
     QFont font("Inter", -1, QFont::Light);
     font.setPixelSize(Height * 3 / 4);
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    const int fitting = font.pixelSize() * laidOut.width() * 19 / 20 / std::max(width, 1);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    const int fitting = font.pixelSize() * laidOut.width() * 19 / 20 / std::max(textWidth, 1);
     font.setPixelSize(std::clamp(fitting, 1, font.pixelSize()));
     QPainter painter(&image);
     painter.scale(qreal(image.width()) / laidOut.width(), qreal(image.height()) / laidOut.height());
@@ -75,20 +78,41 @@ QImage Lettering(const QString& text, qreal aspect) {
 
 PictureTexture::PictureTexture() {
     setFormat(RGBA8);
-    connect(this, &PictureTexture::contentChanged, this, &PictureTexture::Paint);
     Paint();
 }
 
-void PictureTexture::Paint() {
-    const QImage image = text_.isEmpty() ? Picture(picture_) : Lettering(text_, aspect_);
-    if (std::exchange(painted_, image.cacheKey()) == image.cacheKey())
+void PictureTexture::SetPart(ModelPart* part) {
+    if (part_ == part)
         return;
+    if (part_)
+        disconnect(part_, nullptr, this, nullptr);
+    part_ = part;
+    // A part announces its texture once it has both its new shape and its new material, never in between.
+    if (part_)
+        connect(part_, &ModelPart::textureChanged, this, &PictureTexture::Paint);
+    emit partChanged();
+    Paint();
+}
+
+PictureTexture::Content PictureTexture::Wanted() const {
+    if (!part_)
+        return {};
+    const QString text = part_->text();
+    return {text.isEmpty() ? part_->picture() : QString(), text, text.isEmpty() ? 1 : part_->aspect()};
+}
+
+void PictureTexture::Paint() {
+    const Content wanted = Wanted();
+    if (std::exchange(painted_, wanted) == wanted)
+        return;
+    const QImage image =
+        wanted.text.isEmpty() ? Picture(wanted.picture) : Lettering(wanted.text, wanted.aspect);
     setSize(image.size());
     const auto* bits = reinterpret_cast<const char*>(image.constBits());
     // The renderer reads the pixels on its own thread, after the next change, so only a picture that lasts
     // can be lent; a lettering is copied.
-    setTextureData(text_.isEmpty() ? QByteArray::fromRawData(bits, image.sizeInBytes())
-                                   : QByteArray(bits, image.sizeInBytes()));
+    setTextureData(wanted.text.isEmpty() ? QByteArray::fromRawData(bits, image.sizeInBytes())
+                                         : QByteArray(bits, image.sizeInBytes()));
 }
 
 } // namespace corvane::platform

@@ -1,6 +1,9 @@
-// A material's picture or text as a texture: sharp, premultiplied, and white where there is neither.
+// A part's picture or text as a texture: sharp, premultiplied, and white where there is neither.
 #pragma once
 
+#include "Platform/View3D/ModelPart.h"
+
+#include <QPointer>
 #include <QQuick3DTextureData>
 
 namespace corvane::platform {
@@ -8,24 +11,33 @@ namespace corvane::platform {
 class PictureTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString picture MEMBER picture_ NOTIFY contentChanged)
-    Q_PROPERTY(QString text MEMBER text_ NOTIFY contentChanged)
-    /// The shape of the surface that a text is laid out for.
-    Q_PROPERTY(qreal aspect MEMBER aspect_ NOTIFY contentChanged)
+    /// The part whose picture, or whose text laid out for its shape, this shows. Without one it is blank.
+    Q_PROPERTY(corvane::platform::ModelPart* part READ part WRITE SetPart NOTIFY partChanged)
 
 public:
     PictureTexture();
 
+    ModelPart* part() const { return part_; }
+    void SetPart(ModelPart* part);
+
 signals:
-    void contentChanged();
+    void partChanged();
 
 private:
+    /// What the pixels show. A picture's pixels do not depend on the shape.
+    struct Content {
+        QString picture;
+        QString text;
+        qreal aspect = 1;
+
+        bool operator==(const Content&) const = default;
+    };
+
+    Content Wanted() const;
     void Paint();
 
-    QString picture_;
-    QString text_;
-    qreal aspect_ = 1;
-    qint64 painted_ = 0;
+    QPointer<ModelPart> part_;
+    std::optional<Content> painted_;
 };
 
 } // namespace corvane::platform
