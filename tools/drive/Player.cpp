@@ -156,16 +156,19 @@ void Player::Monkey(int inputs) {
     // A screen that offers nothing to press this long, game time included, has no way out.
     constexpr int StuckInputs = 60;
     int stuck = 0;
-    for (; inputs > 0; --inputs) {
+    for (int input = 1; input <= inputs; ++input) {
         const Items targets = Targets();
         const bool anyUsable =
             std::ranges::any_of(targets, [](QQuickItem* item) { return UsableControl(*item); });
         if (stuck = anyUsable ? 0 : stuck + 1; stuck == StuckInputs)
             Fail("nothing can be pressed on " + FrontScreen() + Unusable(targets));
-        RandomInput(targets);
+        RandomInput(input, targets);
         game_.Advance(random_.Range(0, 25) == 0 ? 5 : random_.Range(0.02f, SecondsAfterInput));
-        if (game_.HasQuit())
+        if (game_.HasQuit()) {
+            if (game_.GetOptions().verbose)
+                std::cout << "monkey " << input << ": the game quit, and starts again" << std::endl;
             game_.Restart();
+        }
     }
 }
 
@@ -202,26 +205,41 @@ QString Player::FrontScreen() {
     return paths.isEmpty() ? "an empty window" : paths.join(", ");
 }
 
-void Player::RandomInput(const Items& targets) {
+void Player::RandomInput(int input, const Items& targets) {
+    // Said before it is done, so that an input that brings the game down is the last one in the log.
+    const auto say = [&](const QString& what) {
+        if (game_.GetOptions().verbose)
+            std::cout << "monkey " << input << ": " << what.toStdString() << std::endl;
+    };
     const auto pointIn = [this](QRectF area) {
         return area.topLeft() + QPointF(area.width() * random_.Value(), area.height() * random_.Value());
     };
+    const auto where = [](QPointF point) {
+        return QString("%1,%2").arg(qRound(point.x())).arg(qRound(point.y()));
+    };
     const QRectF window = Bounds(Root()).adjusted(1, 1, -1, -1);
     const int choice = random_.Range(0, 40);
-    if (choice == 0)
+    if (choice == 0) {
+        say("key Escape");
         return QTest::keyClick(&game_.Window(), Qt::Key_Escape);
+    }
     if (choice <= 2 || targets.isEmpty()) {
         const QPointF from = pointIn(window);
-        return Swipe(from, pointIn(window));
+        const QPointF to = pointIn(window);
+        say("swipe from " + where(from) + " to " + where(to));
+        return Swipe(from, to);
     }
     QQuickItem& target = *targets[random_.Range(0, int(targets.size()))];
-    if (game_.GetOptions().verbose)
-        std::cout << "monkey: " << PathOf(target).toStdString() << std::endl;
-    const bool field = qobject_cast<platform::FieldItem*>(&target);
-    Click(pointIn(Bounds(target) & window));
+    const QPointF point = pointIn(Bounds(target) & window);
     const QStringList words{"Aster", " 7", "Нова", "星", "<b>{0}/\"", "#_"};
-    if (field)
-        SendText(words[random_.Range(0, int(words.size()))]);
+    if (!qobject_cast<platform::FieldItem*>(&target)) {
+        say("tap " + PathOf(target) + " at " + where(point));
+        return Click(point);
+    }
+    const QString word = words[random_.Range(0, int(words.size()))];
+    say("tap " + PathOf(target) + " at " + where(point) + " and type \"" + word + '"');
+    Click(point);
+    SendText(word);
 }
 
 void Player::Until(const QString& path, float seconds) {

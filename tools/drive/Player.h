@@ -44,7 +44,8 @@ private:
     QString FrontScreen();
     /// Each target, and why it cannot be pressed.
     QString Unusable(const Items& targets);
-    void RandomInput(const Items& targets);
+    /// With `--verbose`, prints what it is about to do under the input's number.
+    void RandomInput(int input, const Items& targets);
 
     Game& game_;
     Random random_;
