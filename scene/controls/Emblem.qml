@@ -1,7 +1,7 @@
 import QtQuick
 import Corvane
 
-// A coloured tile for a row of a text table. Its `Bar` holds the row, which picks one of `icons`.
+// A coloured tile for a row of a text table. Its `Number` holds the row, which picks one of `icons`.
 BoundBar {
     id: emblem
 

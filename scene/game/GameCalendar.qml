@@ -37,7 +37,7 @@ Bound {
                     height: 20
                     radius: 10
                     color: "transparent"
-                    border { width: 4; color: 90 * quarter.index <= -dial.value ? Theme.followers : Theme.raised }
+                    border { width: 4; color: 90 * quarter.index <= dial.value ? Theme.followers : Theme.raised }
                 }
             }
         }

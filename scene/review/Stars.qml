@@ -2,7 +2,7 @@ import QtQuick
 import Corvane
 import "../controls"
 
-// Draws a `Bar` from 0 to 10 as that many stars, the last of them in part.
+// Draws a `Number` from 0 to 10 as that many stars, the last of them in part.
 BoundBar {
     id: stars
 

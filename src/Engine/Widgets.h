@@ -38,16 +38,29 @@ private:
     Sprite sprite_;
 };
 
-/// A number drawn as a shape: a bar's fill from 0 to 1, a dial's angle, a count of stars.
-class Bar : public Graphic {
+/// A number that the scene draws, or places or picks a shape by, in a way of its own: a count of stars, a
+/// figure's place in the painting order, a row of a table. `Bar` and `Dial` are numbers of a known meaning.
+class Number : public Graphic {
 public:
-    explicit Bar(float value = 0) : value_(value) {}
+    explicit Number(float value = 0) : value_(value) {}
 
     float Value() const { return value_; }
     void Set(float value) { Change(value_, value); }
 
 private:
     float value_;
+};
+
+/// A fill from 0 to 1.
+class Bar : public Number {
+public:
+    using Number::Number;
+};
+
+/// A turn in degrees, clockwise.
+class Dial : public Number {
+public:
+    using Number::Number;
 };
 
 /// A widget that the player works.

@@ -112,9 +112,22 @@ void Game::Restart() {
 }
 
 bool Game::Advance(float seconds, const std::function<bool()>& done) {
+    return Step(RoundToInt(seconds / FrameSeconds), done);
+}
+
+void Game::Wait(double seconds) {
+    if (!(seconds >= 0))
+        throw std::runtime_error("a wait cannot be negative");
+    const double owed = waitOwed_ + seconds;
+    const std::int64_t frames = std::llround(owed / FrameSeconds);
+    waitOwed_ = owed - double(frames) * FrameSeconds;
+    Step(frames, {});
+}
+
+bool Game::Step(std::int64_t frames, const std::function<bool()>& done) {
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0 && !(done && done()); --frames) {
+    for (; frames > 0 && !(done && done()); --frames) {
         window_->Step(FrameSeconds);
         SendPostedEvents();
         animations_.Step(FrameMilliseconds);

@@ -40,8 +40,13 @@ public:
 
     /// Closes the window as a player would, then starts again on the same data.
     void Restart();
-    /// Steps game time until `done` holds or the time is up, and says whether it held.
+    /// Steps game time, to the nearest whole frame, until `done` holds or the time is up, and says whether it
+    /// held.
     bool Advance(float seconds, const std::function<bool()>& done = {});
+    /// Steps the nearest whole number of frames to the time asked for, and carries what that was over or
+    /// short to the next wait, so that a run of waits steps its sum within half a frame. Throws if it is
+    /// negative.
+    void Wait(double seconds);
     /// Lays everything out and handles pending events, with no time passing.
     void Settle();
     /// Waits by the wall clock for the pictures that load in the background, with no game time passing.
@@ -54,10 +59,13 @@ public:
 
 private:
     void Start();
+    bool Step(std::int64_t frames, const std::function<bool()>& done);
 
     Options options_;
     std::uint64_t launches_ = 0;
     bool quit_ = false;
+    /// What the waits so far have asked for beyond the frames that they stepped, or short of them.
+    double waitOwed_ = 0;
     SteppedAnimations animations_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<platform::GameWindow> window_;

@@ -1,5 +1,6 @@
 #include "drive/Items.h"
 
+#include "Engine/Numbers.h"
 #include "Platform/Bridge/GraphicItems.h"
 #include "Platform/Bridge/ListItem.h"
 
@@ -24,6 +25,19 @@ void CollectVisible(QQuickItem& item, Items& items) {
 bool TakesPresses(const QQuickItem& item) {
     return item.isEnabled() && (item.inherits("QQuickMouseArea") || item.inherits("QQuickFlickable") ||
                                 item.inherits("QQuickTextInput"));
+}
+
+/// A bar reads as the part of it that is filled, in whole percent, a dial as its turn and another number as
+/// itself.
+QString Reading(const platform::BarItem& item) {
+    const qreal value = item.property("value").toReal();
+    const Node* node = item.BoundNode();
+    if (dynamic_cast<const Dial*>(node))
+        return QString::fromStdString(NumberText(float(value))) + "°";
+    if (node && !dynamic_cast<const Bar*>(node))
+        return QString::fromStdString(NumberText(float(value)));
+    // A fill beyond either end is drawn as empty or full.
+    return QString::number(qRound(std::clamp(value, 0.0, 1.0) * 100)) + '%';
 }
 
 /// `axis` is "X" or "Y" and `extent` "Width" or "Height", as in the flickable's property names.
@@ -74,8 +88,8 @@ QStringList TextsOf(QQuickItem& item) {
     for (QQuickItem* part : VisibleItems(item))
         if (qobject_cast<platform::TextItem*>(part) || part->inherits("QQuickTextInput"))
             texts += part->property("text").toString();
-        else if (qobject_cast<platform::BarItem*>(part))
-            texts += QString::number(qRound(part->property("value").toReal() * 100)) + '%';
+        else if (auto* number = qobject_cast<platform::BarItem*>(part))
+            texts += Reading(*number);
         else if (qobject_cast<platform::ImageItem*>(part) && !part->property("sprite").toString().isEmpty())
             texts += part->property("sprite").toString();
     return texts;

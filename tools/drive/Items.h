@@ -15,8 +15,9 @@ Items FrontItems(QQuickItem& root);
 platform::NodeItem* ItemOf(QQuickItem& root, const Node& node);
 /// The path of the nearest node at or above the item.
 QString PathOf(const QQuickItem& item);
-/// The texts drawn at and under the item. A bar's fill counts as one, a whole percent such as "84%", and a
-/// picture as its file, such as "illustrations/television.svg".
+/// The texts drawn at and under the item. A bar's fill counts as one, the whole percent drawn such as "84%",
+/// a dial as its turn such as "90°", another number as itself such as "2", and a picture as its file, such as
+/// "illustrations/television.svg".
 QStringList TextsOf(QQuickItem& item);
 
 /// In the window's pixels.

@@ -52,6 +52,8 @@ const char* KindOf(const Node& node) {
            : dynamic_cast<const Text*>(&node)       ? "text"
            : dynamic_cast<const Image*>(&node)      ? "image"
            : dynamic_cast<const Bar*>(&node)        ? "bar"
+           : dynamic_cast<const Dial*>(&node)       ? "dial"
+           : dynamic_cast<const Number*>(&node)     ? "number"
                                                     : "node";
 }
 

@@ -41,11 +41,11 @@ public:
         return word;
     }
 
-    float Number() {
+    double Number() {
         bool valid = false;
         const QString word = Word();
-        const float number = word.toFloat(&valid);
-        Require(valid && std::abs(number) < 1e9f, word + " is not a number");
+        const double number = word.toDouble(&valid);
+        Require(valid && std::abs(number) < 1e9, word + " is not a number");
         return number;
     }
 
@@ -77,7 +77,7 @@ void Script::Execute(Line line, const QDir& folder) {
     const bool takesNone = command == "list" || command == "audit" || command == "restart";
     const bool takesNumber = command == "wait" || command == "monkey" || command == "slot";
     const QString first = takesNone || takesNumber ? QString() : line.Word();
-    const float amount = takesNumber ? line.Number() : 0;
+    const double amount = takesNumber ? line.Number() : 0;
 
     const std::map<QString, std::function<void()>> commands{
         {"tap", [&] { player_.Tap(first); }},
@@ -88,8 +88,8 @@ void Script::Execute(Line line, const QDir& folder) {
              player_.Drag(first, QPointF{line.Number(), line.Number()});
          }},
         {"key", [&] { player_.Key(first); }},
-        {"wait", [&] { game_.Advance(amount); }},
-        {"until", [&] { player_.Until(first, line.AtEnd() ? DefaultUntilSeconds : line.Number()); }},
+        {"wait", [&] { game_.Wait(amount); }},
+        {"until", [&] { player_.Until(first, line.AtEnd() ? DefaultUntilSeconds : float(line.Number())); }},
         {"expect", [&] { player_.Expect(first, line.Rest()); }},
         {"shown", [&] { player_.ExpectShown(first, true); }},
         {"hidden", [&] { player_.ExpectShown(first, false); }},

@@ -69,7 +69,7 @@ void ImageItem::Sync(Node& node) {
 }
 
 void BarItem::Sync(Node& node) {
-    const float value = static_cast<Bar&>(node).Value();
+    const float value = static_cast<Number&>(node).Value();
     Assign(value_, std::isfinite(value) ? value : 0, &BarItem::valueChanged);
     GraphicItem::Sync(node);
 }

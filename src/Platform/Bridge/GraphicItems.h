@@ -1,4 +1,4 @@
-// The bridges of the widgets that only show something: texts, pictures and bars.
+// The bridges of the widgets that only show something: texts, pictures, and numbers such as bars.
 #pragma once
 
 #include "Engine/Widgets.h"
@@ -93,6 +93,7 @@ private:
     QString sprite_;
 };
 
+/// Hands a `Number` of any kind to the scene, which draws it as a shape of its own.
 class BarItem : public corvane::platform::GraphicItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoundBar)
@@ -103,7 +104,7 @@ signals:
 
 protected:
     void Sync(Node& node) override;
-    bool Accepts(const Node& node) const override { return dynamic_cast<const Bar*>(&node); }
+    bool Accepts(const Node& node) const override { return dynamic_cast<const Number*>(&node); }
 
 private:
     qreal value_ = 0;

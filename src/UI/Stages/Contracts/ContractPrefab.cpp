@@ -12,7 +12,7 @@ namespace corvane::ui {
 
 ContractPrefab::ContractPrefab(const logic::Contract& contract, int storyRow)
     : caption_(Add<LocalizedText>("caption")), storyRow_(storyRow) {
-    Add<Bar>("emblem", float(storyRow));
+    Add<Number>("emblem", float(storyRow));
     Add<Text>("design", std::to_string(contract.DesignPoints));
     Add<Text>("technology", std::to_string(contract.TechnologyPoints));
     Add<Text>("payment", Functions::CutIntValue(contract.Payment));

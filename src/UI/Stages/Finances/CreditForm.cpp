@@ -12,7 +12,7 @@ using Functions::CutIntValue;
 
 CreditForm::CreditForm(logic::Loan loan, int bankRow) : loan_(std::move(loan)) {
     Add<Text>("bank", loan_.BankText);
-    Add<Bar>("emblem", float(bankRow));
+    Add<Number>("emblem", float(bankRow));
     Add<Text>("rate", NumberText(loan_.CurrentRate));
     Add<WeeksText>("term", loan_.CreditPeriodInDay / 7);
     LocalizationManager::OnLanguageChange.Add(*this, &CreditForm::ChangeSummaPerMonth);

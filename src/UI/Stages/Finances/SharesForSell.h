@@ -23,7 +23,7 @@ private:
     void ClickOnSellButton();
     void SellShares();
 
-    Bar& held_ = Add<Bar>("held");
+    Number& held_ = Add<Number>("held");
     Warning& warningSellShares_ = Add<Warning>("question");
     Text& warningText_ = warningSellShares_.Add<Text>("price");
     int currentCountShares_ = 0;

@@ -12,7 +12,7 @@ void GameCalendar::StartTime(const logic::Profile& profile) {
 }
 
 void GameCalendar::SetWeek(int week) {
-    rectWeek.Set(float(week * -90));
+    rectWeek.Set(float(week * 90));
 }
 
 void GameCalendar::SetMonth(int month) {

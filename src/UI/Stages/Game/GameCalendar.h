@@ -16,8 +16,8 @@ public:
     void SetMonth(int month);
     void SetYear(int year);
 
-    /// The dial's turn in degrees, anticlockwise.
-    Bar& rectWeek = Add<Bar>("week");
+    /// A quarter turn for each week of the month that has passed.
+    Dial& rectWeek = Add<Dial>("week");
     Text& textMonth = Add<Text>("month");
     Text& textYear = Add<Text>("year");
 };

@@ -19,7 +19,7 @@ public:
     Text& reviewText = Add<Text>("text");
     Text& reviewNumberText = Add<Text>("grade");
     /// From 0 to 10; a fraction is part of a star.
-    Bar& stars = Add<Bar>("stars");
+    Number& stars = Add<Number>("stars");
 
 private:
     void ChangeReviewText(int grade, const std::string& prefix, const std::vector<std::string>& taken);

@@ -31,7 +31,7 @@ public:
     /// Shown after the last card, as is the close button.
     Node& summary = Add("summary");
     Text& averageValueText = summary.Add<Text>("average");
-    Bar& averageStars = summary.Add<Bar>("stars");
+    Number& averageStars = summary.Add<Number>("stars");
     LocalizedText& verdict = summary.Add<LocalizedText>("verdict");
     Button& buttonClose = Add<Button>("close");
     /// Hidden in the tutorial, where the mentor has a word to say before the sales start.

@@ -42,8 +42,8 @@ std::vector<std::vector<SeatLayout>> SeatLayout::LoadOffices() try {
 OfficeSeat::OfficeSeat(const SeatLayout& layout) {
     avatar.SetPosition(layout.figure);
     badge.SetPosition(layout.badge);
-    Add<Bar>("width", layout.width);
-    Add<Bar>("order", float(layout.order));
+    Add<Number>("width", layout.width);
+    Add<Number>("order", float(layout.order));
     Add("mirrored").SetActive(layout.mirrored);
 }
 

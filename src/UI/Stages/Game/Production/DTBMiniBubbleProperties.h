@@ -9,7 +9,7 @@ namespace corvane::ui {
 class DTBMiniBubbleProperties : public Node {
 public:
     /// The height above the desk, from 0 to 4.4.
-    Bar& lift = Add<Bar>("lift");
+    Number& lift = Add<Number>("lift");
 
 protected:
     void OnEnable() override;
