@@ -238,7 +238,7 @@ void Player::RandomInput(int input, const Items& targets) {
         say("tap " + PathOf(target) + " at " + where(point));
         return Click(point);
     }
-    const QString word = words[random_.Range(0, int(words.size()))];
+    const QString& word = words[random_.Range(0, int(words.size()))];
     say("tap " + PathOf(target) + " at " + where(point) + " and type \"" + word + '"');
     Click(point);
     SendText(word);
