@@ -18,7 +18,8 @@ void ResultAnalysisPrefab::ChangeTypesTexts(const logic::AnalysisPrefabStruct& r
     }
 }
 
-// A result names its channels in the language in which the company was founded.
+// A result keeps its channels by the names that they had in the company's founding language. The card
+// finds each channel by that name and shows it in the player's language, or a name that none has as kept.
 void ResultAnalysisPrefab::AddChannel(const std::string& name,
                                       const std::vector<logic::AdvertisementType>& types) {
     ChannelCard& card = channels_.Add<ChannelCard>(std::to_string(channels_.ChildCount()));
