@@ -30,7 +30,7 @@ void DeviceCard::ShowFigures(const logic::ProductFigures& product, std::int64_t 
 
 void DeviceCard::ShowRanking(logic::ProductFigures& product) {
     product.ranking = std::min(product.ranking, 10.0f);
-    rankingText.Set(NumberText(product.ranking, 0, 1));
+    rankingText.Set(Functions::WithDecimalSeparator(NumberText(product.ranking)));
 }
 
 std::string DeviceCard::ReleaseDate(const logic::ProductFigures& product) {

@@ -35,7 +35,7 @@ public:
 protected:
     /// Writes every label but the status and the rating.
     void ShowFigures(const logic::ProductFigures& product, std::int64_t earned, std::int64_t spent);
-    /// Caps the rating at 10, in the product too.
+    /// Caps the rating at 10, in the product too, and writes it with as many decimals as it has.
     void ShowRanking(logic::ProductFigures& product);
 
     /// "5.3.2011"
