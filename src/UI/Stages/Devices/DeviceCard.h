@@ -28,6 +28,9 @@ public:
     Button& updateButton = Add<Button>("update");
     /// Shown while the button cannot be used.
     Node& blockedButtonObject = AddHidden("blocked");
+    /// The button's icon and caption, white, and half faded while it cannot be used.
+    Image& iconButtonImage = Add<Image>("updateIcon");
+    LocalizedText& textButton = Add<LocalizedText>("updateLabel");
     CardModel& model;
     /// The product's `indexInReleasedProduct`, set by whoever makes the card.
     int index = -1;
