@@ -5,6 +5,8 @@ import "../controls"
 
 // One contract: the client's wish, the points and the deadline, and what is at stake.
 Bound {
+    Flag { id: blocked; bind: "blocked" }
+
     Panel {
         anchors.fill: parent
         border { width: accept.selected ? 2 : 0; color: Theme.accent }
@@ -64,7 +66,8 @@ Bound {
                     tone: Button.Primary
                     size: Theme.labelSize
                     iconSize: 15
-                    icon: selected ? "check_circle" : interactable ? "handshake" : "lock"
+                    icon: selected ? "check_circle" : blocked.shown ? "lock" : "handshake"
+                    iconBind: "../icon"
                     textBind: "../caption"
                 }
             }

@@ -1,6 +1,9 @@
 import QtQuick
 
-// A button with a caption (`key`, `text` or `textBind`), an icon or both. Selected, it turns white.
+import Corvane
+
+// A button with a caption (`key`, `text` or `textBind`), an icon or both. Selected, it turns white. An icon
+// with a node of its own (`iconBind`) is faded by its nodes, and the caption and icon keep their colour.
 Pressable {
     id: button
 
@@ -16,9 +19,11 @@ Pressable {
     property alias lines: caption.lines
     property real padding: 12
     property alias radius: ground.radius
+    property alias iconBind: glyph.bind
 
     readonly property bool holdsText: true
-    readonly property color ink: selected ? Theme.accentOnWhite : interactable ? Theme.text : Theme.disabled
+    readonly property color ink: selected ? Theme.accentOnWhite
+        : interactable || iconBind !== "" ? Theme.text : Theme.disabled
     readonly property real iconRoom: icon === "" ? 0 : iconSize + (caption.text === "" ? 0 : 6)
 
     implicitWidth: Math.max(Theme.touch, iconRoom + caption.implicitWidth + 2 * padding)
@@ -36,12 +41,15 @@ Pressable {
         color: button.down ? Qt.lighter(rest, 1.2) : rest
     }
 
-    Icon {
+    BoundImage {
+        id: glyph
         x: (parent.width - button.iconRoom - caption.width) / 2
         anchors.verticalCenter: parent.verticalCenter
-        name: button.icon
-        size: button.iconSize
+        width: button.iconSize
+        height: button.iconSize
         color: button.ink
+
+        Icon { anchors.fill: parent; name: button.icon; size: button.iconSize; color: glyph.ink }
     }
 
     Label {

@@ -65,8 +65,9 @@ Bound {
             bind: "update"
             tone: Button.Primary
             icon: blocked.shown ? "lock" : "autorenew"
+            iconBind: "../updateIcon"
             iconSize: 16
-            key: blocked.shown ? "workshop_team_busy" : "devices_update"
+            textBind: "../updateLabel"
             Layout.fillWidth: true
             Layout.preferredHeight: 32
         }

@@ -8,7 +8,7 @@ ColumnLayout {
 
     property int size: Theme.labelSize
 
-    Term { icon: "trending_up"; key: "finances_interest"; bind: "rate"; unit: "%"; size: terms.size }
+    Term { icon: "trending_up"; key: "finances_interest"; bind: "rate"; size: terms.size }
     Term { icon: "schedule"; key: "finances_term"; bind: "term"; size: terms.size }
     Term { icon: "event_repeat"; key: "finances_instalment"; bind: "instalment"; size: terms.size }
 }

@@ -9,7 +9,6 @@ RowLayout {
     property alias icon: glyph.name
     property alias key: caption.key
     property alias bind: figure.bind
-    property alias unit: unit.text
     property int size: Theme.labelSize
     property bool alarming: false
 
@@ -18,5 +17,4 @@ RowLayout {
     Icon { id: glyph; size: term.size + 3; color: caption.color }
     Caption { id: caption; size: term.size; color: term.alarming ? Theme.badText : Theme.secondary; Layout.fillWidth: true; Layout.leftMargin: 6 }
     Figure { id: figure; size: term.size; color: term.alarming ? Theme.badText : Theme.text }
-    Figure { id: unit; size: term.size }
 }

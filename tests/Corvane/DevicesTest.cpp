@@ -66,19 +66,32 @@ TEST_F(DevicesTest, TheStatusLineAndTheButtonFollowThePhase) {
     EXPECT_EQ(StatusIn<HeadphonesFamily>(Complete), "Çıkış: 5.3.2011");
 }
 
-TEST_F(DevicesTest, ARatingShowsOneDecimalAtMostAndIsCappedAtTen) {
+TEST_F(DevicesTest, ARatingIsWrittenInFullWithTheDevicesSeparatorAndCappedAtTen) {
     const Products& products = Company().products;
-    products.releasedTelevisions[0]->ranking = 3.191876f;
+    products.releasedTelevisions[0]->ranking = 7.525f;
+    products.releasedLaptops[0]->ranking = 3.191876f;
     products.releasedSmartphones[0]->ranking = products.releasedVRs[0]->ranking = 10.4f;
     Reopen();
-    EXPECT_EQ(Card("television-0").rankingText.Value(), "3.2");
-    EXPECT_EQ(products.releasedTelevisions[0]->ranking, 3.191876f);
+    EXPECT_EQ(Card("television-0").rankingText.Value(), "7.525");
+    EXPECT_EQ(Card("laptop-0").rankingText.Value(), "3.191876");
     EXPECT_EQ(Card("smartphone-0").rankingText.Value(), "10");
+    EXPECT_EQ(Card("vr-0").rankingText.Value(), "10");
+    EXPECT_EQ(products.releasedSmartphones[0]->ranking, 10);
     EXPECT_EQ(products.releasedVRs[0]->ranking, 10);
 
+    system->decimalSeparator = ",";
+    Reopen();
+    EXPECT_EQ(Card("television-0").rankingText.Value(), "7,525");
+
+    // The presentation's card caps nothing, and rates laptops and VR headsets to one decimal.
+    products.releasedHeadphones[0]->ranking = 10.4f;
     ui::DevicePrefab general;
+    general.ChangeHeadphonesProduct(*products.releasedHeadphones[0]);
+    EXPECT_EQ(general.rankingText.Value(), "10,4");
+    general.ChangeLaptopProduct(*products.releasedLaptops[0]);
+    EXPECT_EQ(general.rankingText.Value(), "3,2");
     general.ChangeVRProduct(*products.releasedVRs[0]);
-    EXPECT_EQ(general.rankingText.Value(), "10.0");
+    EXPECT_EQ(general.rankingText.Value(), "10,0");
 }
 
 TEST_F(DevicesTest, CardsAreMadeOnceAndGoWithTheirProducts) {

@@ -254,13 +254,23 @@ void Player::Until(const QString& path, float seconds) {
     game_.Advance(SecondsAfterInput);
 }
 
-void Player::Expect(const QString& path, const QString& text) {
+void Player::Expect(const QString& path, const QString& text, bool shown) {
     const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(text).replace("\\*", ".*")),
         QRegularExpression::DotMatchesEverythingOption);
     const QStringList texts = TextsOf(Shown(path));
-    if (texts.indexOf(pattern) < 0)
+    if ((texts.indexOf(pattern) >= 0) != shown)
         Fail(QString("%1 shows \"%2\"").arg(path, texts.join("\", \"")));
+}
+
+void Player::ExpectOpacity(const QString& path, qreal opacity) {
+    const platform::NodeItem& item = Shown(path);
+    const QVariant ink = item.property("ink");
+    qreal drawn = ink.isValid() ? ink.value<QColor>().alphaF() : 1;
+    for (const QQuickItem* above = &item; above; above = above->parentItem())
+        drawn *= above->opacity();
+    if (std::abs(drawn - opacity) > 0.005)
+        Fail(QString("%1 is drawn at %2").arg(path).arg(drawn, 0, 'f', 2));
 }
 
 void Player::ExpectShown(const QString& path, bool shown) {

@@ -22,8 +22,10 @@ public:
     void Monkey(int inputs);
 
     void Until(const QString& path, float seconds);
-    /// `*` in the text stands for anything.
-    void Expect(const QString& path, const QString& text);
+    /// `*` in the text stands for anything. Not `shown`, no text at or under the path may match.
+    void Expect(const QString& path, const QString& text, bool shown = true);
+    /// Its own, that of each item above it, and its colour's alpha, to two decimals.
+    void ExpectOpacity(const QString& path, qreal opacity);
     void ExpectShown(const QString& path, bool shown);
     void ExpectSelected(const QString& path);
     void List();

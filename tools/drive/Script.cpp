@@ -91,6 +91,8 @@ void Script::Execute(Line line, const QDir& folder) {
         {"wait", [&] { game_.Wait(amount); }},
         {"until", [&] { player_.Until(first, line.AtEnd() ? DefaultUntilSeconds : float(line.Number())); }},
         {"expect", [&] { player_.Expect(first, line.Rest()); }},
+        {"lacks", [&] { player_.Expect(first, line.Rest(), false); }},
+        {"opacity", [&] { player_.ExpectOpacity(first, line.Number()); }},
         {"shown", [&] { player_.ExpectShown(first, true); }},
         {"hidden", [&] { player_.ExpectShown(first, false); }},
         {"selected", [&] { player_.ExpectSelected(first); }},

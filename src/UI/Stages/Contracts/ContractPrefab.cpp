@@ -11,7 +11,7 @@
 namespace corvane::ui {
 
 ContractPrefab::ContractPrefab(const logic::Contract& contract, int storyRow)
-    : caption_(Add<LocalizedText>("caption")), storyRow_(storyRow) {
+    : TextButton(Add<LocalizedText>("caption")), storyRow_(storyRow) {
     Add<Number>("emblem", float(storyRow));
     Add<Text>("design", std::to_string(contract.DesignPoints));
     Add<Text>("technology", std::to_string(contract.TechnologyPoints));
@@ -25,12 +25,19 @@ ContractPrefab::ContractPrefab(const logic::Contract& contract, int storyRow)
 
 void ContractPrefab::ShowAccepted(const char* captionKey) {
     AcceptButton.SetSelected(true);
-    caption_.Localize(captionKey);
+    TextButton.Localize(captionKey);
 }
 
 void ContractPrefab::ShowOffered() {
     AcceptButton.SetSelected(false);
-    caption_.Localize("contracts_accept");
+    TextButton.Localize("contracts_accept");
+}
+
+void ContractPrefab::ShowButton(bool active) {
+    AcceptButton.SetInteractable(active);
+    BlockImage.SetActive(!active);
+    TextButton.SetOpacity(active ? 1 : 0.5f);
+    IconButton.SetOpacity(active ? 1 : 0.5f);
 }
 
 void ContractPrefab::ShowStory() {

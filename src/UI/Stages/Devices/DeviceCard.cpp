@@ -10,11 +10,23 @@
 
 namespace corvane::ui {
 
-DeviceCard::DeviceCard() : model(Add<CardModel>("model")) {}
+namespace {
+
+constexpr Color ActiveInk{1, 1, 1, 1};
+constexpr Color InactiveInk{1, 1, 1, 0.5f};
+
+} // namespace
+
+DeviceCard::DeviceCard() : model(Add<CardModel>("model")) {
+    ActiveButton(true);
+}
 
 void DeviceCard::ActiveButton(bool isActive) {
     blockedButtonObject.SetActive(!isActive);
     updateButton.SetInteractable(isActive);
+    iconButtonImage.SetColor(isActive ? ActiveInk : InactiveInk);
+    textButton.SetColor(isActive ? ActiveInk : InactiveInk);
+    textButton.Localize(isActive ? "devices_update" : "workshop_team_busy");
 }
 
 void DeviceCard::UpdateSoldAndEarned(std::int64_t earned, int sold) {
@@ -30,7 +42,7 @@ void DeviceCard::ShowFigures(const logic::ProductFigures& product, std::int64_t 
 
 void DeviceCard::ShowRanking(logic::ProductFigures& product) {
     product.ranking = std::min(product.ranking, 10.0f);
-    rankingText.Set(NumberText(product.ranking, 0, 1));
+    rankingText.Set(Functions::WithDecimalSeparator(NumberText(product.ranking)));
 }
 
 std::string DeviceCard::ReleaseDate(const logic::ProductFigures& product) {

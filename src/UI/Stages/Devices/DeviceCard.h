@@ -28,6 +28,9 @@ public:
     Button& updateButton = Add<Button>("update");
     /// Shown while the button cannot be used.
     Node& blockedButtonObject = AddHidden("blocked");
+    /// The button's icon and caption, white, and half faded while it cannot be used.
+    Image& iconButtonImage = Add<Image>("updateIcon");
+    LocalizedText& textButton = Add<LocalizedText>("updateLabel");
     CardModel& model;
     /// The product's `indexInReleasedProduct`, set by whoever makes the card.
     int index = -1;
@@ -35,7 +38,7 @@ public:
 protected:
     /// Writes every label but the status and the rating.
     void ShowFigures(const logic::ProductFigures& product, std::int64_t earned, std::int64_t spent);
-    /// Caps the rating at 10, in the product too.
+    /// Caps the rating at 10, in the product too, and writes it with as many decimals as it has.
     void ShowRanking(logic::ProductFigures& product);
 
     /// "5.3.2011"

@@ -3,6 +3,7 @@
 #include "Engine/Numbers.h"
 #include "Logic/Dynamic/Products/FamilyProduct.h"
 #include "Logic/Dynamic/Products/SmartphoneProduct.h"
+#include "Services/Functions.h"
 #include "UI/Stages/Devices/CardModel.h"
 
 namespace corvane::ui {
@@ -27,33 +28,35 @@ void DevicePrefab::ShowSmartphone() {
 }
 
 template <class Product>
-void DevicePrefab::ShowFamilyProduct(const Product& product, int leastDecimals) {
+void DevicePrefab::ShowFamilyProduct(const Product& product, bool oneDecimal) {
     smartphoneProduct = nullptr;
     model.UpdateModel(product);
     ShowFigures(product, product.salesRevenue, product.productionPaid);
-    rankingText.Set(NumberText(product.ranking, leastDecimals, 1));
+    const float ranking = product.ranking;
+    rankingText.Set(
+        Functions::WithDecimalSeparator(oneDecimal ? NumberText(ranking, 1, 1) : NumberText(ranking)));
     dataText.Localize({});
     dataText.Set(ReleaseDate(product));
 }
 
 void DevicePrefab::ChangeHeadphonesProduct(const logic::HeadphonesProduct& product) {
-    ShowFamilyProduct(product, 0);
+    ShowFamilyProduct(product, false);
 }
 
 void DevicePrefab::ChangeSmartWatchProduct(const logic::SmartWatchProduct& product) {
-    ShowFamilyProduct(product, 0);
+    ShowFamilyProduct(product, false);
 }
 
 void DevicePrefab::ChangeTelevisionProduct(const logic::TelevisionProduct& product) {
-    ShowFamilyProduct(product, 0);
+    ShowFamilyProduct(product, false);
 }
 
 void DevicePrefab::ChangeLaptopProduct(const logic::LaptopProduct& product) {
-    ShowFamilyProduct(product, 1);
+    ShowFamilyProduct(product, true);
 }
 
 void DevicePrefab::ChangeVRProduct(const logic::VRProduct& product) {
-    ShowFamilyProduct(product, 1);
+    ShowFamilyProduct(product, true);
 }
 
 } // namespace corvane::ui

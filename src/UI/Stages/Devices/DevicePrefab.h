@@ -32,8 +32,10 @@ protected:
 
 private:
     void ShowSmartphone();
+    /// Laptops and VR headsets are rated to one decimal, the others with as many as the rating has, and
+    /// none is capped here.
     template <class Product>
-    void ShowFamilyProduct(const Product& product, int leastDecimals);
+    void ShowFamilyProduct(const Product& product, bool oneDecimal);
 };
 
 } // namespace corvane::ui
