@@ -20,7 +20,6 @@ Bound {
     BoundText { id: caption; bind: "caption"; when: false }
     BoundText { id: prerequisite; bind: "prerequisite"; when: false }
     BoundText { id: opened; bind: "levels/opened"; when: false }
-    BoundText { id: max; bind: "levels/max"; when: false }
     BoundText { id: value; bind: "levels/value"; when: false }
     BoundText { id: note; bind: "note"; when: false }
 
@@ -67,7 +66,7 @@ Bound {
 
                 BoundText { id: previous; key: prerequisite.text; when: false }
             }
-            Caption { when: levels.shown; size: Theme.smallSize; text: opened.text + "/" + max.text }
+            Caption { when: levels.shown; size: Theme.smallSize; text: opened.text }
         }
 
         ProgressBar { bind: "progress"; when: levels.shown; width: parent.width; height: 4; color: done.shown ? Theme.good : Theme.research; trackColor: Theme.well }

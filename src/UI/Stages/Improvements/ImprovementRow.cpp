@@ -18,7 +18,6 @@ void ImprovementRow::ShowLevel(int opened, int max) {
     if (values_.empty())
         return;
     level_.Set(std::to_string(opened));
-    max_.Set(std::to_string(max));
     value_.Set(values_[std::size_t(Clamp(opened, 0, int(values_.size()) - 1))]);
 }
 

@@ -40,7 +40,6 @@ private:
     Bar& progress_ = Add<Bar>("progress");
     Node& levels_ = Add("levels");
     Text& level_ = levels_.Add<Text>("opened");
-    Text& max_ = levels_.Add<Text>("max");
     /// What the next purchase opens or, at the maximum, the best value.
     Text& value_ = levels_.Add<Text>("value");
 };
