@@ -81,4 +81,29 @@ Bound {
         width: stacked ? 84 : 150
         height: Theme.touch
     }
+
+    // Until the row before it is bought, a lock lies over the price, and it alone takes the taps.
+    Pressable {
+        bind: "lock"
+        anchors.fill: buy
+
+        Rectangle {
+            visible: buy.priced
+            anchors.fill: parent
+            radius: Theme.controlRadius
+            color: Qt.alpha(Theme.background, 0.35)
+        }
+        Rectangle {
+            visible: buy.priced
+            x: parent.width - width / 2 - 4
+            y: -height / 2 + 4
+            width: 22
+            height: width
+            radius: width / 2
+            color: Theme.raised
+            border { width: 2; color: Theme.background }
+
+            Icon { anchors.centerIn: parent; name: "lock"; size: 13; color: Theme.secondary }
+        }
+    }
 }

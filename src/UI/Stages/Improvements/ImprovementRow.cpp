@@ -7,6 +7,7 @@ namespace corvane::ui {
 
 ImprovementRow::ImprovementRow(const ParameterInfo& info, std::span<const std::string> values)
     : values_(values) {
+    lockObject.SetInteractable(false);
     caption_.Set(std::string(info.caption));
     icon_.Set(info.swatch ? "" : std::string(info.icon));
     icon_.SetColor(info.swatch);
