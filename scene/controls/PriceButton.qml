@@ -9,9 +9,9 @@ Bound {
     property string icon
     // Stacks the two prices, for narrow places.
     property bool stacked: false
-    // A price of nothing is left out, unless both are nothing.
-    readonly property bool showsResearch: research.text !== "0" && research.text !== ""
-    readonly property bool showsMoney: money.text !== "0" || !showsResearch
+    // Both prices stand as they were written, a price of nothing too.
+    readonly property bool showsResearch: research.text !== ""
+    readonly property bool showsMoney: money.text !== ""
     readonly property bool priced: !max.shown && !locked.shown
     readonly property bool holdsText: true
 

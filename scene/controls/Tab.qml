@@ -17,13 +17,21 @@ Pressable {
     Layout.fillHeight: true
     Layout.preferredWidth: 100
 
+    // A press fades in and out, but the chosen tab changes at once.
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius - 2
         color: Theme.accentDeep
-        opacity: tab.lit ? 1 : tab.down ? 0.4 : 0
+        opacity: tab.down && !tab.lit ? 0.4 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.motion / 2 } }
+    }
+    Rectangle {
+        objectName: "highlight"
+        anchors.fill: parent
+        radius: Theme.radius - 2
+        color: Theme.accentDeep
+        opacity: tab.lit ? 1 : 0
     }
 
     Icon {

@@ -15,13 +15,21 @@ Pressable {
     BoundText { id: icon; bind: "icon"; when: false }
     BoundText { id: caption; bind: "caption"; when: false }
 
+    // A press fades in and out, but the chosen tab changes at once.
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius - 4
         color: Theme.accentDeep
-        opacity: tab.selected ? 1 : tab.down ? 0.4 : 0
+        opacity: tab.down && !tab.selected ? 0.4 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.motion / 2 } }
+    }
+    Rectangle {
+        objectName: "highlight"
+        anchors.fill: parent
+        radius: Theme.radius - 4
+        color: Theme.accentDeep
+        opacity: tab.selected ? 1 : 0
     }
 
     RowLayout {

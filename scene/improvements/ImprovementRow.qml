@@ -20,7 +20,6 @@ Bound {
     BoundText { id: caption; bind: "caption"; when: false }
     BoundText { id: prerequisite; bind: "prerequisite"; when: false }
     BoundText { id: opened; bind: "levels/opened"; when: false }
-    BoundText { id: max; bind: "levels/max"; when: false }
     BoundText { id: value; bind: "levels/value"; when: false }
     BoundText { id: note; bind: "note"; when: false }
 
@@ -67,7 +66,7 @@ Bound {
 
                 BoundText { id: previous; key: prerequisite.text; when: false }
             }
-            Caption { when: levels.shown; size: Theme.smallSize; text: opened.text + "/" + max.text }
+            Caption { when: levels.shown; size: Theme.smallSize; text: opened.text }
         }
 
         ProgressBar { bind: "progress"; when: levels.shown; width: parent.width; height: 4; color: done.shown ? Theme.good : Theme.research; trackColor: Theme.well }
@@ -81,5 +80,30 @@ Bound {
         stacked: row.width < 400
         width: stacked ? 84 : 150
         height: Theme.touch
+    }
+
+    // Until the row before it is bought, a lock lies over the price, and it alone takes the taps.
+    Pressable {
+        bind: "lock"
+        anchors.fill: buy
+
+        Rectangle {
+            visible: buy.priced
+            anchors.fill: parent
+            radius: Theme.controlRadius
+            color: Qt.alpha(Theme.background, 0.35)
+        }
+        Rectangle {
+            visible: buy.priced
+            x: parent.width - width / 2 - 4
+            y: -height / 2 + 4
+            width: 22
+            height: width
+            radius: width / 2
+            color: Theme.raised
+            border { width: 2; color: Theme.background }
+
+            Icon { anchors.centerIn: parent; name: "lock"; size: 13; color: Theme.secondary }
+        }
     }
 }

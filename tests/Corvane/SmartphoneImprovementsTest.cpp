@@ -1,5 +1,6 @@
 #include "Data/CorvaneData.h"
 #include "Logic/CorvaneLogic.h"
+#include "Services/Functions.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Improvements/ImprovementsStage.h"
 #include "UI/Stages/Workshop/OS/OSProgressBar.h"
@@ -130,6 +131,24 @@ TEST_F(SmartphoneImprovements, AnOptionUnlocksTheNextOfItsChainAndItsControlInTh
     EXPECT_FALSE(Row("layoutScreenResolution2k").lockObject.ActiveSelf());
     EXPECT_TRUE(Row("layoutScreenResolution4k").lockObject.ActiveSelf());
     EXPECT_TRUE(Row("layoutScreenTechnologySuperAMOLED").lockObject.ActiveSelf());
+}
+
+TEST_F(SmartphoneImprovements, ALockedOptionShowsItsPriceAndWhetherItCanBePaidUnderItsLock) {
+    Tap("improvements/smartphone/tabs/design");
+    const auto& prices = Game().data.smartphoneImprove;
+    ui::ImprovementRow& glass = Row("designMaterialGlass");
+    ASSERT_TRUE(glass.lockObject.ActiveSelf());
+    EXPECT_EQ(glass.purchase.textMoneyPoints.Value(),
+              Functions::CutIntValue(std::int64_t(prices.moneyCosts.designMaterial[2])));
+
+    for (const auto& [money, research, blocked] : {std::tuple{1'000'000'000, 1e6f, false}, {0, 1e6f, true}}) {
+        SetBalances(money, research);
+        Advance(0.2f);
+        EXPECT_EQ(glass.purchase.IsBlockedButton(), blocked) << money;
+        EXPECT_FLOAT_EQ(glass.purchase.Opacity(), blocked ? 0.4f : 1) << money;
+        EXPECT_FALSE(glass.purchase.locked.ActiveSelf()) << money;
+        EXPECT_FALSE(glass.CanBeBought()) << "the lock takes the taps";
+    }
 }
 
 TEST_F(SmartphoneImprovements, AFinishedOwnSystemOpensItsOptionForFree) {

@@ -1,3 +1,4 @@
+#include "Logic/CorvaneLogic.h"
 #include "UI/CorvaneUI.h"
 #include "UI/StageBase.h"
 #include "UI/Widgets/PurchaseParameterButton.h"
@@ -118,6 +119,34 @@ TEST_F(WidgetsTest, APurchaseButtonStaysAtItsMaximumAndItsLastLookWins) {
     counting.Cancel();
     EXPECT_TRUE(buy.button.Interactable());
     EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(WidgetsTest, ABlockedPurchaseButtonIsFaintAtOnceFromItsSetupAndFadesInAndOutOtherwise) {
+    auto& buy = Scene().Add<PurchaseParameterButton>("buy");
+    buy.Setup({.max = false, .blocked = true, .moneyPoints = 0, .enhancePoints = 0.9f});
+    EXPECT_FLOAT_EQ(buy.Opacity(), 0.4f);
+    EXPECT_TRUE(buy.IsBlockedButton());
+    EXPECT_FALSE(buy.button.Interactable());
+    EXPECT_EQ(buy.textMoneyPoints.Value(), "0");
+    EXPECT_EQ(buy.textResearchPoints.Value(), "0");
+
+    // Each fade is linear and takes a tenth of a second.
+    buy.DoActiveButton();
+    Advance(0.04f);
+    EXPECT_NEAR(buy.Opacity(), 0.64f, 0.01f);
+    Advance(0.08f);
+    EXPECT_FLOAT_EQ(buy.Opacity(), 1);
+    EXPECT_TRUE(buy.button.Interactable());
+
+    buy.MaxValue();
+    buy.DoActiveButton();
+    buy.DoInactiveButton();
+    EXPECT_TRUE(buy.IsBlockedButton());
+    Advance(0.04f);
+    EXPECT_NEAR(buy.Opacity(), 0.76f, 0.01f);
+    Advance(0.08f);
+    EXPECT_FLOAT_EQ(buy.Opacity(), 0.4f);
+    EXPECT_TRUE(buy.IsMaxValue());
 }
 
 TEST_F(WidgetsTest, TheNameFieldFiltersAndOffersItsButtonWhileItHasTheKeyboard) {

@@ -9,8 +9,8 @@ namespace corvane::ui {
 
 namespace {
 
-// Dim enough to tell apart at a glance, bright enough for the price to be read.
-constexpr float BlockedAlpha = 0.75f;
+// What the company cannot pay for yet is drawn faint.
+constexpr float BlockedAlpha = 0.4f;
 constexpr float FadeDuration = 0.1f;
 
 } // namespace

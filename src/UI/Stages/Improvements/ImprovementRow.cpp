@@ -7,6 +7,7 @@ namespace corvane::ui {
 
 ImprovementRow::ImprovementRow(const ParameterInfo& info, std::span<const std::string> values)
     : values_(values) {
+    lockObject.SetInteractable(false);
     caption_.Set(std::string(info.caption));
     icon_.Set(info.swatch ? "" : std::string(info.icon));
     icon_.SetColor(info.swatch);
@@ -18,7 +19,6 @@ void ImprovementRow::ShowLevel(int opened, int max) {
     if (values_.empty())
         return;
     level_.Set(std::to_string(opened));
-    max_.Set(std::to_string(max));
     value_.Set(values_[std::size_t(Clamp(opened, 0, int(values_.size()) - 1))]);
 }
 

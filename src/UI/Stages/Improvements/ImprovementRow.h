@@ -24,10 +24,11 @@ public:
 
     /// From 0 to 1.
     float Progress() const { return progress_.Value(); }
-    bool CanBeBought() const { return purchase.button.Interactable(); }
+    bool CanBeBought() const { return purchase.button.Interactable() && !lockObject.ActiveSelf(); }
 
     PurchaseParameterButton& purchase = Add<PurchaseParameterButton>("buy");
-    Node& lockObject = AddHidden("lock");
+    /// Lies over the purchase and takes its taps while an earlier row is still to be bought.
+    Button& lockObject = AddHidden<Button>("lock");
     /// A further line under the caption.
     Text& note = AddHidden<Text>("note");
 
@@ -40,7 +41,6 @@ private:
     Bar& progress_ = Add<Bar>("progress");
     Node& levels_ = Add("levels");
     Text& level_ = levels_.Add<Text>("opened");
-    Text& max_ = levels_.Add<Text>("max");
     /// What the next purchase opens or, at the maximum, the best value.
     Text& value_ = levels_.Add<Text>("value");
 };

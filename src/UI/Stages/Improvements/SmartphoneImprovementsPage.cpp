@@ -62,12 +62,11 @@ void SmartphoneImprovementsPage::CheckMaxValue(const logic::Profile& profile) {
 
 void SmartphoneImprovementsPage::CheckCurrentValue(std::int64_t money, float research,
                                                    const logic::Profile& profile) {
+    // A locked option is tested like the others: its lock keeps it from being pressed.
     for (const Item& item : items) {
         PurchaseParameterButton& button = item.row->purchase;
         if (item.IsAtMax(profile))
             button.MaxValue();
-        else if (item.IsLocked(profile))
-            button.PrerequisiteLocked();
         else
             item.IsAffordable(money, research, profile) ? button.DoActiveButton() : button.DoInactiveButton();
     }
@@ -77,6 +76,8 @@ void SmartphoneImprovementsPage::CheckCurrentValue(std::int64_t money, float res
 void SmartphoneImprovementsPage::CheckLockObject(const logic::Profile& profile) {
     for (const Item& item : items)
         item.row->lockObject.SetActive(item.IsLocked(profile) && !item.IsAtMax(profile));
+    // What lies under a lock cannot be bought, whatever it costs.
+    UpdateTab();
 }
 
 void SmartphoneImprovementsPage::ChangeTexts(const logic::Profile& profile) {
