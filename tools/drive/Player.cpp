@@ -290,16 +290,6 @@ void Player::ExpectSelected(const QString& path) {
         Fail(path + " is not selected");
 }
 
-void Player::ExpectOpacity(const QString& path, qreal opacity) {
-    // Closer than a screen can tell apart.
-    constexpr qreal Tolerance = 0.005;
-    qreal drawn = 1;
-    for (const QQuickItem* item = &Shown(path); item; item = item->parentItem())
-        drawn *= item->opacity();
-    if (std::abs(drawn - opacity) > Tolerance)
-        Fail(QString("%1 is drawn at opacity %2").arg(path).arg(drawn, 0, 'g', 3));
-}
-
 void Player::List() {
     for (QQuickItem* item : FrontItems(Root())) {
         auto* bound = qobject_cast<platform::NodeItem*>(item);

@@ -28,8 +28,6 @@ public:
     void ExpectOpacity(const QString& path, qreal opacity);
     void ExpectShown(const QString& path, bool shown);
     void ExpectSelected(const QString& path);
-    /// Its own opacity times that of everything that it is drawn within.
-    void ExpectOpacity(const QString& path, qreal opacity);
     void List();
 
 private:

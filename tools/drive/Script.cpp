@@ -96,7 +96,6 @@ void Script::Execute(Line line, const QDir& folder) {
         {"shown", [&] { player_.ExpectShown(first, true); }},
         {"hidden", [&] { player_.ExpectShown(first, false); }},
         {"selected", [&] { player_.ExpectSelected(first); }},
-        {"opacity", [&] { player_.ExpectOpacity(first, line.Number()); }},
         {"list", [&] { player_.List(); }},
         {"shot", [&] { Shot(first); }},
         {"audit", [&] { RunAudit(); }},
