@@ -143,16 +143,46 @@ TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
 }
 
 TYPED_TEST(EveryFamilyTest, TheStartButtonAgreesWithThePriceThatIsCharged) {
+    constexpr bool headphones = std::is_same_v<typename TestFixture::Family, HeadphonesFamily>;
     this->Design();
     this->Tap(this->Path("creation/tabs/production"));
     this->Creation().production.sliderExtraCharge.Slide(1);
     EXPECT_EQ(this->TextAt(this->Path("creation/production/percent")), "(300%)");
     const std::int64_t outlay = ToLong(std::ceil(double(this->Prototype().ProductionCost()) * 5000));
-    this->Game().logic.SetMoneyPoints(outlay - 1);
+    // Headphones look at the money again at the next production update, the others at once.
+    const auto changeMoney = [this](std::int64_t money, float markup) {
+        this->Game().logic.SetMoneyPoints(money);
+        if (headphones)
+            this->Creation().production.sliderExtraCharge.Slide(markup);
+    };
+    changeMoney(outlay - 1, 0.5f);
     EXPECT_FALSE(this->Creation().buttonStartProduction.Interactable());
-    this->Game().logic.SetMoneyPoints(outlay);
+    changeMoney(outlay, 1);
     this->Tap(this->Path("creation/start"));
     EXPECT_EQ(this->Company().moneyPoints, 0);
+}
+
+TYPED_TEST(EveryFamilyTest, TheMoneyRenewsTheLargestBatchAndTheStartButtonExceptOnHeadphones) {
+    constexpr bool headphones = std::is_same_v<typename TestFixture::Family, HeadphonesFamily>;
+    this->Design();
+    this->Tap(this->Path("creation/tabs/production"));
+    this->Creation().production.sliderNumberOfCopies.Slide(0.5f);
+    const int copies = this->Prototype().numberOfCopies;
+    ASSERT_TRUE(this->Creation().buttonStartProduction.Interactable());
+
+    this->Game().logic.SetMoneyPoints(ToLong(std::ceil(double(this->Prototype().ProductionCost()) * 5000)) -
+                                      1);
+    EXPECT_EQ(this->TextAt(this->Path("creation/money/amount")),
+              Functions::CutIntValue(this->Company().moneyPoints));
+    EXPECT_EQ(this->Prototype().numberOfCopies == copies, headphones);
+    EXPECT_EQ(this->Creation().buttonStartProduction.Interactable(), headphones);
+    // On headphones the next change of the lifecycle looks again, and keeps the batch.
+    this->Game().template Area<FamilyGlue<typename TestFixture::Family>>().lifecycle.Changed();
+    EXPECT_FALSE(this->Creation().buttonStartProduction.Interactable());
+    EXPECT_TRUE(this->Shown(this->Path("creation/startBlocked")));
+    if (headphones) {
+        EXPECT_EQ(this->Prototype().numberOfCopies, copies);
+    }
 }
 
 TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBusy) {
