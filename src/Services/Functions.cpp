@@ -1,5 +1,10 @@
 #include "Services/Functions.h"
 
+#include "Engine/ISystem.h"
+#include "Engine/Numbers.h"
+
+#include <algorithm>
+
 namespace corvane::Functions {
 
 std::string ToBinaryStroke(int value) {
@@ -24,6 +29,17 @@ std::string CutIntValue(std::int64_t value) {
     const std::size_t head = text.size() - 3 * groupsCut;
     const std::string fraction = text[head] == '0' ? "" : std::string{',', text[head]};
     return text.substr(0, head) + fraction + Postfixes[groupsCut - 1];
+}
+
+std::string LocalNumberText(float value, int minDecimals, int maxDecimals) {
+    std::string text = NumberText(value, minDecimals, maxDecimals);
+    const std::string separator = System().DecimalSeparator();
+    const bool readable = !separator.empty() && std::ranges::none_of(separator, [](unsigned char c) {
+        return (c >= '0' && c <= '9') || c < ' ' || c == 0x7f;
+    });
+    if (const std::size_t point = text.find('.'); point != std::string::npos && readable)
+        text.replace(point, 1, separator);
+    return text;
 }
 
 } // namespace corvane::Functions

@@ -10,6 +10,7 @@
 #include "UI/Stages/Workshop/WorkshopStage.h"
 #include "support/GameWorld.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -298,6 +299,18 @@ TEST_F(VRWorkshopTest, OnlyOpenedFormFactorsCanBePicked) {
     Workshop().SelectFormFactor(2);
     Tap(Path("picker/kinds/1"));
     EXPECT_EQ(Creation().Control("bodyType").Current(), 1);
+}
+
+TEST_F(VRWorkshopTest, TheLatencyHasOneDecimalWithTheDevicesSeparator) {
+    OpenEverything();
+    Design();
+    int level = 0;
+    for (const auto& [separator, pattern] :
+         {std::pair{".", R"([0-9]+\.[0-9] ms)"}, {",", R"([0-9]+,[0-9] ms)"}}) {
+        system->decimalSeparator = separator;
+        Creation().Control("processor").SetCurrent(++level);
+        EXPECT_THAT(TextAt(Path("creation/readouts/latency/value")), testing::MatchesRegex(pattern));
+    }
 }
 
 TEST_F(VRWorkshopTest, TheOwnSystemNeedsBothAFinishedSystemAndItsImprovement) {

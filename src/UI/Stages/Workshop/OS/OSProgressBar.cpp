@@ -1,10 +1,10 @@
 #include "UI/Stages/Workshop/OS/OSProgressBar.h"
 
 #include "Data/CorvaneData.h"
-#include "Engine/ISystem.h"
 #include "Engine/Numbers.h"
 #include "Engine/Random.h"
 #include "Logic/CorvaneLogic.h"
+#include "Services/Functions.h"
 #include "Services/LocalizationManager.h"
 
 #include <algorithm>
@@ -17,15 +17,6 @@ float TechnologyPoints(int type) {
     if (type == data::OwnOpSystemType)
         return logic::CorvaneLogic::OwnOSPoints();
     return data::CorvaneData::handler->smartphone.technologyPoints.opSystemType.at(std::size_t(type));
-}
-
-/// The device's, unless it is missing or would read as a digit or break the line.
-std::string DecimalSeparator() {
-    std::string separator = System().DecimalSeparator();
-    const bool readable = !separator.empty() && std::ranges::none_of(separator, [](unsigned char c) {
-        return (c >= '0' && c <= '9') || c < ' ' || c == 0x7f;
-    });
-    return readable ? separator : ".";
 }
 
 } // namespace
@@ -55,10 +46,8 @@ std::string OSProgressBar::GetUsersWordByLanguage(int language) {
 }
 
 std::string OSProgressBar::UsersText(float millions) {
-    std::string number = NumberText(millions, 1, 1);
-    if (const std::size_t point = number.find('.'); point != std::string::npos)
-        number.replace(point, 1, DecimalSeparator());
-    return number + "М " + GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
+    return Functions::LocalNumberText(millions, 1, 1) + "М " +
+           GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
 }
 
 void OSProgressBar::UpdateAllUsersTexts() {
