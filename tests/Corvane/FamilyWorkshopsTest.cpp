@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace corvane {
 namespace {
@@ -132,6 +133,23 @@ TYPED_TEST(EveryFamilyTest, ADesignGoesOnSaleAcrossRestartsAndTheCountersShowIts
     ASSERT_EQ(this->Released().size(), 1u);
     EXPECT_FALSE(this->Company().team.teamIsBusy);
     EXPECT_EQ(this->Game().Find("game/sales")->ChildCount(), 1);
+}
+
+TYPED_TEST(EveryFamilyTest, AnEmptyNameIsTheDefaultNameInEveryLanguage) {
+    // The field shows what an empty name will be, and it is saved, so it does not follow the language.
+    const std::map<std::string_view, std::string> defaults = {{"headphones", "Headphones #1"},
+                                                              {"smartwatch", "Smart Watch #1"},
+                                                              {"television", "Television #1"},
+                                                              {"laptop", "Laptop #1"},
+                                                              {"vr", "VR #1"}};
+    const std::string& name = defaults.at(TestFixture::Family::Key);
+    LocalizationManager::SetLanguage(8);
+    this->Design();
+    this->Start();
+    EXPECT_EQ(this->Pending()->productName, name);
+    this->OpenNaming();
+    EXPECT_EQ(this->TextAt(this->Path("naming/placeholder")), name);
+    LocalizationManager::SetLanguage(0);
 }
 
 TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
