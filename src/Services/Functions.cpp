@@ -1,11 +1,23 @@
 #include "Services/Functions.h"
 
 #include "Engine/ISystem.h"
-#include "Engine/Numbers.h"
 
 #include <algorithm>
 
 namespace corvane::Functions {
+
+namespace {
+
+/// The device's, unless it is missing or would read as a digit or break the line.
+std::string DecimalSeparator() {
+    std::string separator = System().DecimalSeparator();
+    const bool readable = !separator.empty() && std::ranges::none_of(separator, [](unsigned char c) {
+        return (c >= '0' && c <= '9') || c < ' ' || c == 0x7f;
+    });
+    return readable ? separator : ".";
+}
+
+} // namespace
 
 std::string ToBinaryStroke(int value) {
     return (value <= 9 ? "0" : "") + std::to_string(value);
@@ -31,15 +43,10 @@ std::string CutIntValue(std::int64_t value) {
     return text.substr(0, head) + fraction + Postfixes[groupsCut - 1];
 }
 
-std::string LocalNumberText(float value, int minDecimals, int maxDecimals) {
-    std::string text = NumberText(value, minDecimals, maxDecimals);
-    const std::string separator = System().DecimalSeparator();
-    const bool readable = !separator.empty() && std::ranges::none_of(separator, [](unsigned char c) {
-        return (c >= '0' && c <= '9') || c < ' ' || c == 0x7f;
-    });
-    if (const std::size_t point = text.find('.'); point != std::string::npos && readable)
-        text.replace(point, 1, separator);
-    return text;
+std::string WithDecimalSeparator(std::string number) {
+    if (const std::size_t point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, DecimalSeparator());
+    return number;
 }
 
 } // namespace corvane::Functions

@@ -15,8 +15,8 @@ std::string Grouped(std::int64_t value);
 /// Cut, never rounded, to one decimal and a letter: 1999 gives "1,9K".
 std::string CutIntValue(std::int64_t value);
 
-/// `NumberText(value, minDecimals, maxDecimals)` with the device's decimal separator: "42,6" on a German
-/// device. One that is missing, or would read as a digit or break the line, gives way to the point.
-std::string LocalNumberText(float value, int minDecimals, int maxDecimals);
+/// A plain number text, such as `NumberText` writes, with the device's decimal separator in place of its
+/// point: "7.525" reads "7,525" on a German system.
+std::string WithDecimalSeparator(std::string number);
 
 } // namespace corvane::Functions

@@ -46,7 +46,7 @@ std::string OSProgressBar::GetUsersWordByLanguage(int language) {
 }
 
 std::string OSProgressBar::UsersText(float millions) {
-    return Functions::LocalNumberText(millions, 1, 1) + "М " +
+    return Functions::WithDecimalSeparator(NumberText(millions, 1, 1)) + "М " +
            GetUsersWordByLanguage(LocalizationManager::SelectedLanguage());
 }
 
