@@ -10,9 +10,11 @@
 #include "UI/Stages/Workshop/WorkshopStage.h"
 #include "support/GameWorld.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace corvane {
 namespace {
@@ -133,6 +135,23 @@ TYPED_TEST(EveryFamilyTest, ADesignGoesOnSaleAcrossRestartsAndTheCountersShowIts
     EXPECT_EQ(this->Game().Find("game/sales")->ChildCount(), 1);
 }
 
+TYPED_TEST(EveryFamilyTest, AnEmptyNameIsTheDefaultNameInEveryLanguage) {
+    // The field shows what an empty name will be, and it is saved, so it does not follow the language.
+    const std::map<std::string_view, std::string> defaults = {{"headphones", "Headphones #1"},
+                                                              {"smartwatch", "Smart Watch #1"},
+                                                              {"television", "Television #1"},
+                                                              {"laptop", "Laptop #1"},
+                                                              {"vr", "VR #1"}};
+    const std::string& name = defaults.at(TestFixture::Family::Key);
+    LocalizationManager::SetLanguage(8);
+    this->Design();
+    this->Start();
+    EXPECT_EQ(this->Pending()->productName, name);
+    this->OpenNaming();
+    EXPECT_EQ(this->TextAt(this->Path("naming/placeholder")), name);
+    LocalizationManager::SetLanguage(0);
+}
+
 TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
     int updates = 0;
     this->Design();
@@ -143,16 +162,46 @@ TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
 }
 
 TYPED_TEST(EveryFamilyTest, TheStartButtonAgreesWithThePriceThatIsCharged) {
+    constexpr bool headphones = std::is_same_v<typename TestFixture::Family, HeadphonesFamily>;
     this->Design();
     this->Tap(this->Path("creation/tabs/production"));
     this->Creation().production.sliderExtraCharge.Slide(1);
     EXPECT_EQ(this->TextAt(this->Path("creation/production/percent")), "(300%)");
     const std::int64_t outlay = ToLong(std::ceil(double(this->Prototype().ProductionCost()) * 5000));
-    this->Game().logic.SetMoneyPoints(outlay - 1);
+    // Headphones look at the money again at the next production update, the others at once.
+    const auto changeMoney = [this](std::int64_t money, float markup) {
+        this->Game().logic.SetMoneyPoints(money);
+        if (headphones)
+            this->Creation().production.sliderExtraCharge.Slide(markup);
+    };
+    changeMoney(outlay - 1, 0.5f);
     EXPECT_FALSE(this->Creation().buttonStartProduction.Interactable());
-    this->Game().logic.SetMoneyPoints(outlay);
+    changeMoney(outlay, 1);
     this->Tap(this->Path("creation/start"));
     EXPECT_EQ(this->Company().moneyPoints, 0);
+}
+
+TYPED_TEST(EveryFamilyTest, TheMoneyRenewsTheLargestBatchAndTheStartButtonExceptOnHeadphones) {
+    constexpr bool headphones = std::is_same_v<typename TestFixture::Family, HeadphonesFamily>;
+    this->Design();
+    this->Tap(this->Path("creation/tabs/production"));
+    this->Creation().production.sliderNumberOfCopies.Slide(0.5f);
+    const int copies = this->Prototype().numberOfCopies;
+    ASSERT_TRUE(this->Creation().buttonStartProduction.Interactable());
+
+    this->Game().logic.SetMoneyPoints(ToLong(std::ceil(double(this->Prototype().ProductionCost()) * 5000)) -
+                                      1);
+    EXPECT_EQ(this->TextAt(this->Path("creation/money/amount")),
+              Functions::CutIntValue(this->Company().moneyPoints));
+    EXPECT_EQ(this->Prototype().numberOfCopies == copies, headphones);
+    EXPECT_EQ(this->Creation().buttonStartProduction.Interactable(), headphones);
+    // On headphones the next change of the lifecycle looks again, and keeps the batch.
+    this->Game().template Area<FamilyGlue<typename TestFixture::Family>>().lifecycle.Changed();
+    EXPECT_FALSE(this->Creation().buttonStartProduction.Interactable());
+    EXPECT_TRUE(this->Shown(this->Path("creation/startBlocked")));
+    if (headphones) {
+        EXPECT_EQ(this->Prototype().numberOfCopies, copies);
+    }
 }
 
 TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBusy) {
@@ -268,6 +317,18 @@ TEST_F(VRWorkshopTest, OnlyOpenedFormFactorsCanBePicked) {
     Workshop().SelectFormFactor(2);
     Tap(Path("picker/kinds/1"));
     EXPECT_EQ(Creation().Control("bodyType").Current(), 1);
+}
+
+TEST_F(VRWorkshopTest, TheLatencyHasOneDecimalWithTheDevicesSeparator) {
+    OpenEverything();
+    Design();
+    int level = 0;
+    for (const auto& [separator, pattern] :
+         {std::pair{".", R"([0-9]+\.[0-9] ms)"}, {",", R"([0-9]+,[0-9] ms)"}}) {
+        system->decimalSeparator = separator;
+        Creation().Control("processor").SetCurrent(++level);
+        EXPECT_THAT(TextAt(Path("creation/readouts/latency/value")), testing::MatchesRegex(pattern));
+    }
 }
 
 TEST_F(VRWorkshopTest, TheOwnSystemNeedsBothAFinishedSystemAndItsImprovement) {

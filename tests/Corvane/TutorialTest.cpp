@@ -1,4 +1,5 @@
 #include "Logic/CorvaneLogic.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameSpeed.h"
 #include "UI/Stages/Game/GameStage.h"
@@ -97,6 +98,14 @@ TEST_F(TutorialTest, TheClockStandsUntilTheLastBlockAndThenThePhoneSells) {
     Tap("workers/search/cards/0/hire");
     Tap("workers/back");
     EXPECT_TRUE(Shown("company"));
+}
+
+TEST_F(TutorialTest, AnUnnamedPhoneIsSmartphone1InEveryLanguage) {
+    LocalizationManager::SetLanguage(7);
+    FoundInTutorial();
+    PlayTo(Finished);
+    ExpectOnePhonePaidOnce();
+    LocalizationManager::SetLanguage(0);
 }
 
 TEST_F(TutorialTest, TheClockGoesOnAtTheDoubleSpeedThatTheGameScreenChose) {

@@ -1,6 +1,7 @@
 #include "Data/CorvaneData.h"
 #include "Engine/Scene3D/DrawList.h"
 #include "Logic/CorvaneLogic.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Workshop/Models/Box/BoxSmartphoneProperties.h"
@@ -95,6 +96,22 @@ TEST_F(WorkshopDesign, UntouchedSlidersOrderTheSmallestBatch) {
     EXPECT_EQ(money - Company().moneyPoints, std::ceil(5000 * Prototype().ProductionCost()));
     EXPECT_TRUE(Shown("game"));
     EXPECT_FALSE(Shown("workshop"));
+}
+
+TEST_F(WorkshopDesign, AnEmptyNameIsTheSameInEveryLanguageAndBlanksAreAName) {
+    Play();
+    LocalizationManager::SetLanguage(7);
+    for (const auto& [typed, name] : {std::pair{"", "Smartphone #1"}, {"  ", "  "}}) {
+        Tap("game/menu/workshop");
+        Tap("workshop/branch/smartphone");
+        Hub().smartphone.naming.inputProductName.inputField.Type(typed);
+        Tap("workshop/smartphone/naming/next");
+        EXPECT_EQ(TextAt("workshop/smartphone/creation/title"), name);
+        Press("back");
+        Tap("workshop/smartphone/naming/back");
+        Tap("workshop/back");
+    }
+    LocalizationManager::SetLanguage(0);
 }
 
 TEST_F(WorkshopDesign, ATabChangeZeroesTheSliders) {

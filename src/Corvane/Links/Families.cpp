@@ -113,7 +113,7 @@ void FamilyGlue<Family>::Refresh() {
         return;
     const Products& products = game_.Company().products;
     Workshop().RefreshNaming();
-    Workshop().creation.ChangeMoneyText(game_.logic.MoneyPoints());
+    Workshop().creation.RefreshAfterLifecycle(game_.logic.MoneyPoints());
     game_.ui.game.sales.RefreshSales<Family>(products.*Family::Released);
 
     const std::shared_ptr<Product> pending = products.*Family::InProduction;

@@ -218,13 +218,37 @@ TEST_F(PhoneModel, AnArrowFadesInAndOutAndNeverHangs) {
     EXPECT_FALSE(red.ActiveSelf() || green.ActiveSelf());
 }
 
-TEST_F(PhoneModel, TheFaceShowsAfterEveryFourthPassOfTheScan) {
+TEST_F(PhoneModel, TheScanLineRunsUpAndDownAndOnlyTurningTheScanOffShowsTheFace) {
+    // A pass is counted where the line, rising, is at the bottom, which it never is with time moving: the
+    // line bounces between the ends, and the face keeps the opacity that it had.
+    FaceScanner& scanner = model.faceScanner;
+    const auto parameter = [&](const char* name) { return scanner.GetMaterial().parameters.at(name); };
+    struct Seen {
+        std::set<float> opacities;
+        float lowest = 1, highest = 0;
+    };
+    const auto watchPasses = [&](int passes) {
+        Seen seen;
+        for (int step = 0; step < passes * 30; ++step) {
+            Advance(0.1f);
+            seen.opacities.insert(parameter("_Opacity"));
+            seen.lowest = std::min(seen.lowest, parameter("_Offset"));
+            seen.highest = std::max(seen.highest, parameter("_Offset"));
+        }
+        return seen;
+    };
     model.ChangeFaceID(1);
-    Advance(1.5f);
-    std::vector<float> opacities;
-    for (int pass = 0; pass < 6; ++pass, Advance(3))
-        opacities.push_back(model.faceScanner.GetMaterial().parameters.at("_Opacity"));
-    EXPECT_EQ(opacities, (std::vector<float>{0, 0, 0, 0, 1, 0}));
+    for (const float opacity : {0.0f, 1.0f}) {
+        const Seen seen = watchPasses(6);
+        EXPECT_EQ(seen.opacities, std::set<float>{opacity});
+        EXPECT_EQ(seen.lowest, 0);
+        EXPECT_EQ(seen.highest, 0.75f);
+        scanner.faceID = false;
+        Advance(0.1f);
+        EXPECT_EQ(parameter("_Opacity"), 1);
+        EXPECT_EQ(parameter("_Offset"), 0.75f);
+        scanner.faceID = true;
+    }
 }
 
 TEST_F(PhoneModel, TheFingerprintPulsesAndTheClockRunsWhileHidden) {

@@ -20,6 +20,9 @@ class SmartphoneProduct : public Product<data::SmartphoneProperties<int>> {
 public:
     /// Developing an operating system costs this many times what a phone of the same points would.
     static constexpr float OSCostFactor = 100'000;
+    /// The name of a phone that was given none, with its number. It is saved, so it is the same in every
+    /// language, as the other families' are.
+    static constexpr std::string_view DefaultName = "Smartphone #{0}";
 
     /// Sums cost and points afresh from the levels.
     void DefaultSmartphoneProduction();

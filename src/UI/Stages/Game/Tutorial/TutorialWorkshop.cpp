@@ -52,7 +52,8 @@ void TutorialWorkshop::PresetPhone(const Sprite& companyIcon, std::int64_t money
 
 void TutorialWorkshop::SaveName() {
     const std::string typed = inputProductName.Current();
-    smartphoneProduct.productName = typed.empty() ? Translate("workshop_default_phone_name", {"1"}) : typed;
+    smartphoneProduct.productName =
+        typed.empty() ? FillPlaceholders(logic::SmartphoneProduct::DefaultName, {"1"}) : typed;
 }
 
 std::int64_t TutorialWorkshop::BatchPrice() const {

@@ -3,6 +3,7 @@
 #include "Engine/Numbers.h"
 #include "Logic/Dynamic/Products/VRPerformance.h"
 #include "Logic/Dynamic/Profile.h"
+#include "Services/Functions.h"
 
 namespace corvane::ui {
 
@@ -64,7 +65,7 @@ void VRCreation::RefreshConfiguration() {
     const VRPerformanceResult& result = prototype_->performance;
     const VRPerformance::Indicators fills = VRPerformance::IndicatorValues(prototype_->properties, result);
     fps.Show(std::to_string(result.fps) + " FPS", fills.fps);
-    latency.Show(NumberText(result.latency, 1, 1) + " ms", fills.latency);
+    latency.Show(Functions::WithDecimalSeparator(NumberText(result.latency, 1, 1)) + " ms", fills.latency);
     comfort.Show(std::to_string(RoundToInt(result.comfort)) + "%", fills.comfort);
 }
 

@@ -104,7 +104,8 @@ void FamilyCreation<Family>::SetupOpenedProperties(const Profile& profile) {
     });
     prototype_->DefaultProduction();
     RefreshConfiguration();
-    ChangeMoneyText(profile.moneyPoints);
+    CreationStage::ChangeMoneyText(profile.moneyPoints);
+    RefreshProductionFromSliders();
 }
 
 template <class Family>
@@ -145,7 +146,16 @@ void FamilyCreation<Family>::TakeDesign(const Product& design, float markupPosit
 template <class Family>
 void FamilyCreation<Family>::ChangeMoneyText(std::int64_t money) {
     CreationStage::ChangeMoneyText(money);
-    RefreshProductionFromSliders();
+    if constexpr (!KeepsBatch)
+        RefreshProductionFromSliders();
+}
+
+template <class Family>
+void FamilyCreation<Family>::RefreshAfterLifecycle(std::int64_t money) {
+    if constexpr (KeepsBatch)
+        UpdateProduction(prototype_->ProductionCost(), prototype_->extraCharge, prototype_->numberOfCopies);
+    else
+        ChangeMoneyText(money);
 }
 
 template <class Family>
@@ -158,15 +168,18 @@ void FamilyCreation<Family>::RefreshProductionFromSliders() {
 
 template <class Family>
 void FamilyCreation<Family>::UpdateProduction(float cost, float markup, int copies) {
-    double outlay = production.Show(cost, markup, copies);
-    // Only headphones are charged the single-precision sum.
-    if constexpr (!std::is_same_v<Family, HeadphonesFamily>) {
-        outlay = std::ceil(double(cost) * copies);
-        production.textProductionOutlay.Set(Functions::CutIntValue(ToLong(outlay)));
-    }
+    const float outlay = production.Show(cost, markup, copies);
     textProductionCostInMenubar.Set(production.textProductionCost.Value());
-    AllowStart(Company() && cost > 0 && copies >= ProductBase::MinNumberOfCopies &&
-               !Company()->team.teamIsBusy && outlay <= double(Company()->moneyPoints));
+    const bool batch = cost > 0 && copies >= ProductBase::MinNumberOfCopies;
+    // Headphones are charged the single-precision sum, and weigh it against the money last shown.
+    if constexpr (KeepsBatch) {
+        AllowStart(batch && outlay <= float(ShownMoney()) && Company() && !Company()->team.teamIsBusy);
+    } else {
+        const double exact = std::ceil(double(cost) * copies);
+        production.textProductionOutlay.Set(Functions::CutIntValue(ToLong(exact)));
+        AllowStart(Company() && batch && !Company()->team.teamIsBusy &&
+                   exact <= double(Company()->moneyPoints));
+    }
 }
 
 template <class Family>

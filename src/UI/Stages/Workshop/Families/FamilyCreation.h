@@ -29,8 +29,11 @@ public:
     /// Takes over a design, as far as it is opened, and goes to the first page.
     virtual void LoadProduct(const Product& product);
 
-    /// Also renews the largest batch, which follows the money.
+    /// Shows the money, which the start button is weighed against. Except on headphones, whose batch and
+    /// start button wait for the next production update, it also renews the largest batch.
     void ChangeMoneyText(std::int64_t money);
+    /// After the family's lifecycle moved on: the start button is checked anew.
+    void RefreshAfterLifecycle(std::int64_t money);
     void RefreshProductionFromSliders();
     void UpdateProduction(float cost, float markup, int copies);
     void ReloadValueLabels();
@@ -60,6 +63,8 @@ protected:
     Product* prototype_ = nullptr;
 
 private:
+    static constexpr bool KeepsBatch = std::is_same_v<Family, logic::HeadphonesFamily>;
+
     void BindOwnOS();
     void ApplyOwnOS(bool chosen);
     void OpenLevels(const data::Parameter& parameter, const typename Family::Levels& opened);

@@ -10,21 +10,10 @@ namespace corvane::ui {
 
 using namespace logic;
 
-namespace {
-
-constexpr std::string_view DefaultNameKey(data::Family family) {
-    constexpr std::string_view keys[] = {"creation_name_headphones", "creation_name_laptop",
-                                         "creation_name_smartwatch", "creation_name_television",
-                                         "creation_name_vr"};
-    return keys[int(family) - int(data::Family::Headphones)];
-}
-
-} // namespace
-
 template <class Family>
 std::string FamilyNaming<Family>::DefaultName() {
     const auto& released = CorvaneLogic::handler->currentProfile->products.*Family::Released;
-    return Translate(DefaultNameKey(Family::Id), {std::to_string(released.size() + 1)});
+    return FillPlaceholders(Family::DefaultName, {std::to_string(released.size() + 1)});
 }
 
 template <class Family>

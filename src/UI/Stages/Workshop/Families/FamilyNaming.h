@@ -13,7 +13,7 @@ public:
     using Product = typename Family::Product;
     using Products = std::vector<std::shared_ptr<Product>>;
 
-    /// "Laptop #3" for the third laptop, in the selected language.
+    /// "Laptop #3" for the third laptop, in every language.
     static std::string DefaultName();
 
     /// Confirms the typed name as it stands, or the default name if nothing was typed.

@@ -43,6 +43,8 @@ protected:
     /// Lets production start only if the money covers `outlay`.
     void GateStart(float outlay);
     void AllowStart(bool allowed);
+    /// As `ChangeMoneyText` was last told.
+    std::int64_t ShownMoney() const { return money_; }
 
     bool backOnLastPage_ = false;
 

@@ -9,7 +9,8 @@ void SmartphoneNaming::SaveName() {
     const auto& released = logic::CorvaneLogic::handler->currentProfile->products.releasedSmartphones;
     productName = inputProductName.Current();
     if (productName.empty())
-        productName = Translate("workshop_default_phone_name", {std::to_string(released.size() + 1)});
+        productName =
+            FillPlaceholders(logic::SmartphoneProduct::DefaultName, {std::to_string(released.size() + 1)});
 }
 
 } // namespace corvane::ui

@@ -69,17 +69,22 @@ void FaceScanner::Update() {
 }
 
 void FaceScanner::Scan() {
-    if (!std::exchange(isScanning_, true)) {
+    if (!std::exchange(isScanning_, true))
         scanOffsetY_ = 0;
-        scanDirection_ = 1;
+    const float offset = scanOffsetY_ + scanDirection_ * Time::DeltaTime() * 0.5f;
+    if (offset <= 0) {
+        // A pass ends only at the bottom on the way up, which takes a frame without time: until then
+        // the line runs up and down and the face keeps its opacity.
+        const bool rising = scanDirection_ == 1;
+        scanDirection_ = -scanDirection_;
+        if (rising) {
+            isScanning_ = false;
+            opacity_ = ++scanCycleCount_ % 4 == 0 ? 1 : 0;
+        }
+    } else if (offset >= ScanTop) {
+        scanDirection_ = -scanDirection_;
     }
-    scanOffsetY_ = Clamp(scanOffsetY_ + scanDirection_ * Time::DeltaTime() * 0.5f, 0.0f, ScanTop);
-    if (scanOffsetY_ == ScanTop) {
-        scanDirection_ = -1;
-    } else if (scanOffsetY_ == 0 && scanDirection_ < 0) {
-        isScanning_ = false;
-        opacity_ = ++scanCycleCount_ % 4 == 0 ? 1 : 0;
-    }
+    scanOffsetY_ = Clamp(offset, 0.0f, ScanTop);
 }
 
 TimeDisplay::TimeDisplay() : MeshObject([] { return Quad(0.46f, 0.23f); }, {{Finish::Print}}) {

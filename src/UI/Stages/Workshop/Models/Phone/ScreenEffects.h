@@ -25,7 +25,7 @@ private:
     MeshObject& glow_;
 };
 
-/// A line that runs up and down in a frame; during every fourth pass a face shows in it.
+/// A line that runs up and down in a frame over a face, which shows while the scan is off.
 class FaceScanner : public MeshObject {
 public:
     /// It grows with that shape of the display.
