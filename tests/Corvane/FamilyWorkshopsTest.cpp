@@ -152,6 +152,15 @@ TYPED_TEST(EveryFamilyTest, AnEmptyNameIsTheDefaultNameInEveryLanguage) {
     LocalizationManager::SetLanguage(0);
 }
 
+TYPED_TEST(EveryFamilyTest, OnlyTheHeadphonesPageTakesABlankNameAsTypedAndTheStartMakesItTheDefault) {
+    constexpr bool headphones = std::is_same_v<typename TestFixture::Family, HeadphonesFamily>;
+    const std::string name = FillPlaceholders(TestFixture::Family::DefaultName, {"1"});
+    this->Design("  ");
+    EXPECT_EQ(this->TextAt(this->Path("creation/title")), headphones ? "  " : name);
+    this->Start();
+    EXPECT_EQ(this->Pending()->productName, name);
+}
+
 TYPED_TEST(EveryFamilyTest, AReleaseBringsTheLeaderboardsUpToDate) {
     int updates = 0;
     this->Design();

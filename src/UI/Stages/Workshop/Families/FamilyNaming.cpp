@@ -26,7 +26,9 @@ void FamilyNaming<Family>::OnEnable() {
 template <class Family>
 void FamilyNaming<Family>::SaveName() {
     const std::string typed = inputProductName.Current();
-    productName = Trim(typed).empty() ? DefaultName() : typed;
+    // The headphones page keeps a name of blanks as typed; starting the production names it by default.
+    const bool unnamed = std::is_same_v<Family, HeadphonesFamily> ? typed.empty() : Trim(typed).empty();
+    productName = unnamed ? DefaultName() : typed;
 }
 
 template <class Family>

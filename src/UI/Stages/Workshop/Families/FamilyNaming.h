@@ -16,7 +16,8 @@ public:
     /// "Laptop #3" for the third laptop, in every language.
     static std::string DefaultName();
 
-    /// Confirms the typed name as it stands, or the default name if nothing was typed.
+    /// Confirms the typed name as it stands, or the default name if nothing (or, but on headphones, only
+    /// blanks) was typed.
     void SaveName();
     void SetName(const std::string& name);
     /// `pending` may be null. The cards are made anew only if they no longer match.
