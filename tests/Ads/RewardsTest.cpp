@@ -1,11 +1,13 @@
 // Adverts, analytics, the daily reward and its reminders.
 #include "Ads/AdsReward.h"
 #include "Ads/GameAnalytics.h"
+#include "Engine/Preferences.h"
 #include "Logic/CorvaneLogic.h"
 #include "Services/InternetTime.h"
 #include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/DailyRewards.h"
+#include "UI/Stages/Game/DailyStreak.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "support/GameWorld.h"
 
@@ -131,6 +133,22 @@ TEST(InternetTimes, ReadsDatesAndStamps) {
     }
 }
 
+TEST(DailyStreaks, TheLastDayStoresItsClaimAsWellAsTheEnd) {
+    TestWorld world;
+    constexpr std::int64_t start = 1'800'000'000;
+    std::int64_t now = start;
+    for (int day = 0; day < ui::DailyStreak::Days; ++day, now += ui::DailyStreak::RewardIntervalSec) {
+        EXPECT_FALSE(ui::DailyStreak::IsFinished()) << day;
+        ASSERT_TRUE(ui::DailyStreak::Claim(day, now)) << day;
+    }
+    const std::int64_t last = now - ui::DailyStreak::RewardIntervalSec;
+    world.Relaunch();
+    EXPECT_TRUE(ui::DailyStreak::IsFinished());
+    EXPECT_EQ(Prefs().GetInt("DailyReward_Streak"), ui::DailyStreak::Days);
+    EXPECT_EQ(Prefs().GetString("DailyReward_LastSession"), TimeStamp(last));
+    EXPECT_FALSE(ui::DailyStreak::Claim(0, now + ui::DailyStreak::ResetStreakSec));
+}
+
 TEST_F(Rewards, TheDailyPanelTellsAMissingConnectionFromAMissingDate) {
     for (const auto& [firstError, text] : {std::pair{"HTTP 503", "No connection!"}, {"", "Time error!"}}) {
         Tap("game/daily/icon");
@@ -207,6 +225,14 @@ TEST_F(Rewards, AClaimAnsweredInTheFrameOfALogOutCanBeMadeAgain) {
     Restart();
     Continue();
     EXPECT_EQ(Company().moneyPoints, money + 2'000'000);
+}
+
+TEST_F(Rewards, APanelClosedBeforeTheTimeArrivesStaysClosed) {
+    Tap("game/daily/icon");
+    Tap("game/daily/panel/close");
+    TellTime(noon);
+    EXPECT_FALSE(Shown("game/daily/panel"));
+    EXPECT_EQ(TextAt(timer), "Reward available!");
 }
 
 TEST_F(Rewards, OnceActivatedThePanelOpensByItselfButOnlyForACompany) {

@@ -138,6 +138,18 @@ TEST_F(CompanyLife, EveryVisitPaysOneSalaryAMonthAndLogOutKeepsTheProgress) {
     }
 }
 
+TEST_F(CompanyLife, QuittingFromTheSettingsWritesTheCompany) {
+    Play();
+    Game().AddMoney(123);
+    const std::int64_t money = Company().moneyPoints;
+    Tap("game/menu/settings");
+    Tap("settings/company/quit");
+    EXPECT_TRUE(system->quit);
+    std::shared_ptr<logic::Profile> saved;
+    ASSERT_EQ(logic::Savings::LoadGame(0, saved), 0);
+    EXPECT_EQ(saved->moneyPoints, money);
+}
+
 // A save that would write the text already in the slot leaves the file alone.
 TEST_F(CompanyLife, IsSavedWhenTheAppIsLeftAndEveryFifteenSecondsButNeverTwiceTheSame) {
     system->FocusChanged(false);

@@ -53,17 +53,35 @@ struct DevicesTest : testing::Test, test::GameWorld {
 
 TEST_F(DevicesTest, TheStatusLineAndTheButtonFollowThePhase) {
     using enum ProductPhase;
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(Production), "Production: 3/20 (blocked)");
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(AwaitingReviews), "Ready for release (blocked)");
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(Sales), "Release: 5.3.2011 · 120 days");
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(Complete), "Release: 5.3.2011");
-    EXPECT_EQ(StatusIn<LaptopFamily>(AwaitingReviews), "Production: 3/20 (blocked)");
-    EXPECT_EQ(StatusIn<LaptopFamily>(Sales), "Release: 5.3.2011");
-    LocalizationManager::SetLanguage(8);
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(Sales), "Релиз: 5.3.2011 · 120 дн.");
-    // A date is labelled with a noun, not with the verb "publish".
-    LocalizationManager::SetLanguage(9);
-    EXPECT_EQ(StatusIn<HeadphonesFamily>(Complete), "Çıkış: 5.3.2011");
+    struct Case {
+        int language;
+        bool headphones;
+        ProductPhase phase;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {0, true, Production, "Production: 3/20 (blocked)"},
+        {0, true, AwaitingReviews, "Ready for release (blocked)"},
+        {0, true, Sales, "Release: 5.3.2011 · 120 days"},
+        {0, true, Complete, "Release: 5.3.2011"},
+        {0, false, AwaitingReviews, "Production: 3/20 (blocked)"},
+        {0, false, Sales, "Release: 5.3.2011"},
+        {4, true, Production, "Produktion: 3/20 (blocked)"},
+        {1, true, AwaitingReviews, "Listo para el lanzamiento (blocked)"},
+        {8, true, Sales, "Релиз: 5.3.2011 · 120 дн."},
+        // A date is labelled with a noun, not with the verb "publish".
+        {9, true, Complete, "Çıkış: 5.3.2011"},
+        {7, false, AwaitingReviews, "Produkcja: 3/20 (blocked)"},
+        {2, false, Sales, "Rilascio: 5.3.2011"},
+    };
+    for (const Case& each : cases) {
+        LocalizationManager::SetLanguage(each.language);
+        EXPECT_EQ(each.headphones ? StatusIn<HeadphonesFamily>(each.phase)
+                                  : StatusIn<LaptopFamily>(each.phase),
+                  each.shown)
+            << each.language;
+    }
+    LocalizationManager::SetLanguage(0);
 }
 
 TEST_F(DevicesTest, ARatingIsWrittenInFullWithTheDevicesSeparatorAndCappedAtTen) {

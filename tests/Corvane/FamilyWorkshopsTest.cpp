@@ -235,6 +235,29 @@ TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBu
     EXPECT_TRUE(this->Shown("game"));
 }
 
+template <class Container>
+using DraftFamilyTest = FamilyWorld<Container>;
+using DraftContainers = testing::Types<ui::WorkshopLaptop, ui::WorkshopVR>;
+TYPED_TEST_SUITE(DraftFamilyTest, DraftContainers);
+
+TYPED_TEST(DraftFamilyTest, ADraftsNameStandsInTheFieldAndAStandInNameOnlyAsItsPlaceholder) {
+    auto& naming = this->Workshop().naming;
+    this->Design();
+    this->Tap(this->Path("creation/back"));
+    EXPECT_EQ(this->Prototype().productName, FillPlaceholders(TestFixture::Family::DefaultName, {"1"}));
+    EXPECT_EQ(naming.inputProductName.Current(), "");
+
+    naming.inputProductName.inputField.Type("Visor");
+    this->Tap(this->Path("naming/next"));
+    this->Tap(this->Path("picker/kinds/0"));
+    this->Tap(this->Path("creation/back"));
+    EXPECT_EQ(naming.inputProductName.Current(), "Visor");
+    this->Game().Save();
+    this->Reopen();
+    this->OpenNaming();
+    EXPECT_EQ(this->Workshop().naming.inputProductName.Current(), "Visor");
+}
+
 using WatchWorkshopTest = FamilyWorld<ui::WorkshopSmartWatch>;
 
 TEST_F(WatchWorkshopTest, TheCardOfAModelInProductionCanUpdateItOnceItIsOnSale) {

@@ -2,6 +2,7 @@
 #include "Data/CorvaneData.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Products/Families.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Marketing/MarketAnalysis.h"
 #include "UI/Stages/Marketing/MarketingCampaign.h"
@@ -123,19 +124,22 @@ TEST_F(MarketingScreens, EachLevelIsChargedItsOwnPriceAndWidensItsSlider) {
     }
     EXPECT_EQ(TextAt("marketing/campaign/budgetText"), "2X");
 
-    Give(1'000'000, 10'000);
-    for (int level = 3; level <= 5; ++level)
-        Tap("marketing/advertising/budget/buy/button");
+    Give(1'000'000, 20'000);
+    for (const auto& [ladder, top] : {std::pair{"days", 8}, {"budget", 5}})
+        for (int level = 3; level <= top; ++level)
+            Tap("marketing/advertising/" + std::string(ladder) + "/buy/button");
     Give(0, 0);
-    EXPECT_TRUE(Shown("marketing/advertising/budget/buy/max"));
-    EXPECT_FALSE(Shown("marketing/advertising/budget/buy/blocked"));
+    for (const std::string ladder : {"days", "budget"}) {
+        EXPECT_TRUE(Shown("marketing/advertising/" + ladder + "/buy/max")) << ladder;
+        EXPECT_FALSE(Shown("marketing/advertising/" + ladder + "/buy/blocked")) << ladder;
+    }
 
     Tap("marketing/back");
     Reload();
     Open("campaign");
     Slide("marketing/campaign/days", 1);
     Slide("marketing/campaign/budget", 1);
-    EXPECT_EQ(TextAt("marketing/campaign/daysText"), "8");
+    EXPECT_EQ(TextAt("marketing/campaign/daysText"), "60");
     EXPECT_EQ(TextAt("marketing/campaign/budgetText"), "6X");
 }
 
@@ -158,6 +162,33 @@ TEST_F(MarketingScreens, APaidAnalysisSurvivesAReloadAndGivesOneResult) {
         EXPECT_FALSE(Record().CanAnalyze);
         Tap("marketing/back");
     }
+}
+
+// The company keeps the names of its founding language, which the analyses are stored under.
+TEST_F(MarketingScreens, ChannelsAreShownInThePlayersLanguageAndKeptInTheFoundersLanguage) {
+    LocalizationManager::SetLanguage(1);
+    Found(0, "");
+    LocalizationManager::SetLanguage(4);
+    Give(20'000, 500);
+    Open("analysis");
+    Tap("marketing/analysis/offer/pay/button");
+    Advance(16);
+    ASSERT_EQ(Record().AnalysisPrefabs.size(), 1u);
+    const logic::AnalysisPrefabStruct& result = Record().AnalysisPrefabs[0];
+    const std::string cards = "marketing/campaign/channels/";
+    EXPECT_EQ(TextAt(cards + "0/name"), "Fernsehen");
+    EXPECT_EQ(TextAt(cards + "1/name"), "Radiowerbung");
+
+    const auto& channels = Record().AdvertisementTypes;
+    EXPECT_EQ(channels[0].analysisText, "Televisión");
+    for (int place = 0; const std::string& kept : {result.FirstType, result.SecondType, result.ThirdType}) {
+        const auto channel = std::ranges::find(channels, kept, &logic::AdvertisementType::analysisText);
+        ASSERT_NE(channel, channels.end()) << kept;
+        EXPECT_EQ(TextAt("marketing/analysis/results/0/channels/" + std::to_string(place++) + "/name"),
+                  TextAt(cards + std::to_string(channel - channels.begin()) + "/name"))
+            << kept;
+    }
+    LocalizationManager::SetLanguage(0);
 }
 
 // The month end is saved, so a game closed before the analysis ends does not wait for four more.

@@ -1,12 +1,18 @@
 #include "Corvane/Links/Links.h"
 #include "Data/CorvaneData.h"
+#include "Engine/Preferences.h"
 #include "Leaderboard/AutoRegistration.h"
 #include "Logic/CorvaneLogic.h"
 #include "Logic/Dynamic/Products/Families.h"
+#include "Services/Functions.h"
+#include "Services/LocalizationManager.h"
 #include "UI/CorvaneUI.h"
 #include "UI/Stages/Game/DailyStreak.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Game/Production/ProductRelease.h"
+#include "UI/Stages/Game/StateBubbles.h"
+#include "UI/Stages/Review/ReviewPrefab.h"
+#include "UI/Stages/Review/ReviewStage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +73,16 @@ TEST_F(ProductionRoadTest, TheOutlayIsPaidRoundedUpAndAnOwnSystemInFull) {
     EXPECT_EQ(Company().moneyPoints, -6'000'000'000);
 }
 
+TEST_F(ProductionRoadTest, TheCreationBubbleShowsAnOutlayBeyondTwoBillionInFull) {
+    Phone().productionOutlay = 3e9f;
+    StartPhoneProduction(Game(), "One");
+    const std::vector<Node*> bubbles = Game().ui.game.stateBubbles.Children();
+    ASSERT_FALSE(bubbles.empty());
+    const auto& newest = static_cast<const ui::StateBubblesProperties&>(*bubbles.back());
+    EXPECT_EQ(newest.textTitle.Value(), Translate("production_creation"));
+    EXPECT_EQ(newest.textReduction.Value(), "-" + Functions::CutIntValue(3'000'000'000));
+}
+
 TEST_F(ProductionRoadTest, ALoadResumesTheCountersWhereTheyStood) {
     StartPhone();
     Days(20);
@@ -123,6 +139,19 @@ TEST_F(ProductionRoadTest, APhoneIsSoldAsItWasOrderedWhateverHappensMeanwhile) {
     EXPECT_EQ(sold.properties, ordered.properties);
     EXPECT_EQ(sold.IncomeForDevice(), ordered.productionCost * (1 + ordered.extraCharge));
     EXPECT_EQ(sold.numberOfCopies, ordered.numberOfCopies);
+}
+
+TEST_F(ProductionRoadTest, TheReviewsGradeThePhoneBeingReleasedAndNotTheLastStoredScore) {
+    StartPhone();
+    FinishPhone();
+    Prefs().SetFloat("PostMarkupReviewScore", 9.5f);
+    Phone().ranking = 3;
+    Tap("game/release/reviews");
+    Advance(5);
+    const std::vector<Node*> cards = Game().ui.review.reviewsContainer.Children();
+    ASSERT_EQ(cards.size(), ui::ReviewStage::ReviewCount);
+    for (const Node* card : cards)
+        EXPECT_NEAR(static_cast<const ui::ReviewPrefab*>(card)->stars.Value(), 3, 0.5f);
 }
 
 TEST_F(ProductionRoadTest, EachReleaseReachesTheBoardsAndTheSecondStartsTheDailyReward) {

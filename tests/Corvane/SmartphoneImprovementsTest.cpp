@@ -151,6 +151,21 @@ TEST_F(SmartphoneImprovements, ALockedOptionShowsItsPriceAndWhetherItCanBePaidUn
     }
 }
 
+TEST_F(SmartphoneImprovements, TheScreenPanelsAreCaptionedAlikeOnTheirRowsAndInTheWorkshop) {
+    const std::vector<std::string> panels{"OLED", "AMOLED", "AMOLED+", "HiDPI", "IPS", "QLED"};
+    ui::SwitchParameters& options = Creation().Options("layoutScreenTechnology");
+    ASSERT_EQ(options.Count(), std::ssize(panels));
+    std::vector<std::string> rows, workshop;
+    for (const Page* page : Hub().stages)
+        for (const ui::ImprovementRow* row : page->Rows())
+            if (row->Name().starts_with("layoutScreenTechnology"))
+                rows.push_back(TextAt(row->Path() + "/caption"));
+    for (int option = 0; option < options.Count(); ++option)
+        workshop.push_back(options.Part(option).caption.Value());
+    EXPECT_EQ(rows, panels);
+    EXPECT_EQ(workshop, panels);
+}
+
 TEST_F(SmartphoneImprovements, AFinishedOwnSystemOpensItsOptionForFree) {
     const std::int64_t money = Company().moneyPoints;
     Company().lastOSPrototype.savedTechnologyPoints = 12;

@@ -266,10 +266,18 @@ TEST_F(Ratings, AReleaseRewritesTheOwnRowsAtOnce) {
 
 TEST_F(Ratings, ACompanyBelowThePageGetsAnEstimatedPlace) {
     Open();
-    for (const auto& [own, place] : {std::pair{50.f, "510"}, {100.f, "21"}, {0.f, "1,000"}}) {
+    // A total that leaves out the own company, or that the server got wrong, still puts it behind the page.
+    for (const auto& [own, total, place] : {std::tuple{50.f, 1000, "510"},
+                                            {100.f, 1000, "21"},
+                                            {0.f, 1000, "1,000"},
+                                            {0.f, 20, "21"},
+                                            {50.f, 5, "21"},
+                                            {0.f, 0, "21"}}) {
         Company().followersPoints = own;
-        ShowFollowers(Page(20));
-        EXPECT_EQ(TextAt(rows + "20/place"), place);
+        LeaderboardResponse page = Page(20);
+        page.total = total;
+        ShowFollowers(page);
+        EXPECT_EQ(TextAt(rows + "20/place"), place) << own << " of " << total;
         EXPECT_EQ(TextAt(rows + "20/name"), "Aster");
         EXPECT_TRUE(Shown(rows + "20/own"));
         EXPECT_FALSE(Shown(rows + "19/last"));

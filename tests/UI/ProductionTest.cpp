@@ -48,6 +48,26 @@ TEST_F(ProductionTest, AProjectStartedAtOnceGetsAPanelOfItsOwn) {
     EXPECT_EQ(TextAt("counters/values/design"), "3");
 }
 
+TEST_F(ProductionTest, AFinishedProjectsPanelShrinksAwayBeforeItGoes) {
+    auto& counters = Scene().Add<ProductionCounters>("counters");
+    counters.SetupBugsValue(3);
+    Advance(1);
+    const Ref<Node> panel = Scene().Find("counters/values");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Scale(), 1);
+
+    counters.DeleteValue();
+    Advance(0.1f);
+    ASSERT_TRUE(panel);
+    EXPECT_GT(panel->Scale(), 0);
+    EXPECT_LT(panel->Scale(), 1);
+    Advance(0.2f);
+    ASSERT_TRUE(panel) << "it stays for the rest of its second";
+    EXPECT_EQ(panel->Scale(), 0);
+    Advance(1);
+    EXPECT_FALSE(panel);
+}
+
 TEST_F(ProductionTest, AContractCountsDownAndAMetTargetStaysMet) {
     auto& counters = Scene().Add<ProductionCounters>("counters");
     for (const auto& [points, left] : {std::pair{40.0f, "60"}, {40, "20"}, {20, "0"}, {5, "0"}}) {
