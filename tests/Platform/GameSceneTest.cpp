@@ -1,7 +1,8 @@
-// Pieces of the game screen as its scene draws them.
+// Pieces of the game screen as its scene draws them: the sales chart and the stack of notices.
 #include "Platform/Bridge/GraphicItems.h"
 #include "Platform/Disk/DiskFiles.h"
 #include "UI/Stages/Game/Sales/ProductSales.h"
+#include "UI/Stages/Game/StateBubbles.h"
 #include "support/TestWorld.h"
 
 #include <QGuiApplication>
@@ -79,6 +80,22 @@ TEST_F(GameSceneTest, AWeeksBarStandsByItsCopies) {
             EXPECT_NEAR(bars[week]->height(), each.heights[week], 0.01) << week;
             EXPECT_EQ(bars[week]->isVisible(), each.weeks[week] > 0) << week;
         }
+    }
+}
+
+// Nine notices stand in nine slots 40 apart, and a tenth is dropped.
+TEST_F(GameSceneTest, NineNoticesStandInTheirSlots) {
+    auto& stack = Scene().Add<ui::StateBubbles>("stateBubbles");
+    stack.Pause(false);
+    for (int bubble = 0; bubble < 10; ++bubble)
+        stack.AddMoney(false, 16'000, "Rent:");
+    Advance(3);
+    const auto drawn = Draw("StateBubbles.qml", stack);
+    const auto bubbles = ItemsOf<NodeItem>(*drawn, stack);
+    ASSERT_EQ(bubbles.size(), ui::StateBubbles::SlotCount);
+    for (std::size_t slot = 0; slot < bubbles.size(); ++slot) {
+        EXPECT_NEAR(bubbles[slot]->y(), 40.0 * double(slot), 0.1) << slot;
+        EXPECT_TRUE(bubbles[slot]->isVisible()) << slot;
     }
 }
 
