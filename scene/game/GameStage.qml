@@ -56,15 +56,12 @@ Item {
         HeaderButton { bind: "menu/settings"; icon: "settings" }
     }
 
-    ColumnLayout {
+    Item {
         id: left
         anchors { left: header.left; top: header.bottom; topMargin: 6; bottom: menu.top; bottomMargin: 6 }
         width: screen.columnWidth
-        spacing: 6
 
-        // Some room is always left for the bubbles.
-        SalesCards { id: sales; bind: "sales"; when: count > 0; Layout.fillWidth: true; Layout.maximumHeight: left.height - 66 }
-        StateBubbles { bind: "stateBubbles"; Layout.fillWidth: true; Layout.fillHeight: true }
+        SalesCards { id: sales; bind: "sales"; when: count > 0; width: parent.width; height: Math.min(implicitHeight, parent.height) }
     }
 
     Column {
@@ -82,7 +79,7 @@ Item {
         anchors { left: left.right; right: right.left; bottom: left.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
     }
 
-    BonusBubbles { bind: "bonusBubbles"; when: !tutorial.shown; anchors.centerIn: room }
+    BonusBubbles { bind: "bonusBubbles"; anchors.centerIn: room }
 
     TabBar {
         id: menu
@@ -97,6 +94,19 @@ Item {
         Tab { bind: "devices"; icon: "devices"; key: "game_devices" }
         Tab { bind: "notifications"; icon: "notifications"; key: "game_notifications" }
         Tab { id: shop; bind: "shop"; icon: "storefront"; key: "menu_shop" }
+    }
+
+    // The notices stand over the sales cards: below them where all nine slots fit above the menu, else
+    // higher. A frame too low for nine draws them smaller, over the end of the menu, so that none is unseen.
+    Item {
+        x: left.x
+        y: Math.max(header.y + header.height, Math.min(sales.visible ? left.y + sales.height + 6 : left.y, menu.y - height))
+        width: screen.columnWidth
+        height: notices.implicitHeight
+        transformOrigin: Item.TopLeft
+        scale: Math.min(1, (screen.height - Theme.gap - y) / height)
+
+        StateBubbles { id: notices; bind: "stateBubbles"; anchors.fill: parent }
     }
 
     DailyIcon { bind: "daily/icon"; anchors { right: header.right; verticalCenter: menu.verticalCenter } }

@@ -3,12 +3,13 @@ import QtQuick.Layouts
 import Corvane
 import "../controls"
 
-// The notices of gains and losses, which rise from the foot of the column to their slots.
+// The notices of gains and losses in their nine slots, 40 apart, into which they rise from below.
 BoundList {
     id: stack
 
-    // The slots are 40 apart; drawn closer, more of them fit.
-    readonly property real squeeze: 0.8
+    readonly property real bubbleHeight: 28
+
+    implicitHeight: 8 * 40 + bubbleHeight
 
     Repeater {
         model: stack.rows
@@ -16,16 +17,20 @@ BoundList {
         Bound {
             id: bubble
             required node
-            y: -offset.y * stack.squeeze
+            y: -offset.y
             width: Math.max(stack.width, row.implicitWidth + 18)
-            height: 28
+            height: stack.bubbleHeight
+            // One that is still rising comes into view at the foot of the slots.
             when: y + height <= stack.height
 
             Flag { id: followers; bind: "followers" }
 
+            // Raised and outlined, as it stands in front of the sales cards.
             Panel {
                 anchors.fill: parent
                 radius: height / 2
+                color: Theme.raised
+                border { width: 1; color: Theme.background }
 
                 RowLayout {
                     id: row

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Corvane
 import "../controls"
 
@@ -64,17 +63,7 @@ Item {
 
             Title { id: title; key: "review_title"; x: 12; y: 14; width: parent.width - 24; align: Text.AlignHCenter }
 
-            ColumnLayout {
-                visible: !summary.shown
-                anchors.centerIn: parent
-                width: parent.width - 24
-
-                Picture { sprite: "illustrations/reviews.svg"; Layout.fillWidth: true; Layout.preferredHeight: 132 }
-                Caption { key: "review_waiting"; Layout.fillWidth: true; size: 13; lines: 2; align: Text.AlignHCenter }
-            }
-
             ReviewSummary {
-                id: summary
                 bind: "summary"
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: close.top; margins: 10 }
             }

@@ -128,7 +128,7 @@ TEST_F(TextsTest, EveryCellOfEveryTableIsTranslated) {
     }
 }
 
-// Four reviewers may give one grade, and none of them should echo another.
+// Four reviewers may give one grade, and each draws from the whole table: with six sentences an echo is rare.
 TEST_F(TextsTest, EveryGradeOfEveryDeviceHasSixDifferentReviewsInEachLanguage) {
     for (const char* device : {"Smartphone", "Headphones", "Laptop", "SmartWatch", "Television", "VR"})
         for (int grade = 1; grade <= 10; ++grade) {

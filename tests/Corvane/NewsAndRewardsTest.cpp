@@ -6,6 +6,7 @@
 #include "UI/Stages/Game/Events/RatePrompt.h"
 #include "UI/Stages/Game/GameStage.h"
 #include "UI/Stages/Game/Production/ProductRelease.h"
+#include "UI/Stages/Notifications/NotificationPrefab.h"
 #include "UI/Stages/Settings/SettingsStage.h"
 #include "UI/Stages/Shop/ShopStage.h"
 #include "support/GameWorld.h"
@@ -73,6 +74,37 @@ TEST_F(NewsAndRewardsTest, DeletedAndExpiredCardsLeaveTheSave) {
     Days(1);
     EXPECT_TRUE(Saved().empty());
     EXPECT_TRUE(Shown("notifications/empty"));
+}
+
+TEST_F(NewsAndRewardsTest, CardsStandOldestFirstAndALoadKeepsTheSavedOrder) {
+    const auto cards = [this] { return Scene().Find("notifications/cards")->Children(); };
+    const auto expectSavedOrder = [&] {
+        ASSERT_EQ(cards().size(), Saved().size());
+        for (std::size_t card = 0; card < Saved().size(); ++card)
+            EXPECT_TRUE(static_cast<ui::NotificationPrefab*>(cards()[card])->Record() == Saved()[card])
+                << "card " << card << " shows " << TextAt(cards()[card]->Path() + "/description");
+    };
+    // Many cards, of types that choose no icon too, as an odd save may hold.
+    for (int card = 0; card < 300; ++card) {
+        logic::NotificationStruct record;
+        record.description = "Card " + std::to_string(card);
+        record.type = std::array{"news", "check", "cross", "", "mystery"}[card % 5];
+        record.month = 1 + card % 12;
+        record.year = 2010;
+        Saved().push_back(record);
+    }
+    Game().Save();
+    const auto saved = Saved();
+    Reopen();
+    EXPECT_EQ(Saved(), saved);
+    expectSavedOrder();
+
+    Game().ui.contracts.ContractFailedEvent(15'000);
+    EXPECT_EQ(TextAt(cards().back()->Path() + "/description"), "Contract failed $15000");
+    Game().Save();
+    Reopen();
+    EXPECT_EQ(Saved().size(), saved.size() + 1);
+    expectSavedOrder();
 }
 
 TEST_F(NewsAndRewardsTest, TheFourOffersCycleAndEachIsGrantedOnce) {

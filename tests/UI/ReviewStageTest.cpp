@@ -1,5 +1,6 @@
 #include "UI/Stages/Review/ReviewStage.h"
 
+#include "Data/CorvaneData.h"
 #include "Engine/Preferences.h"
 #include "Logic/Dynamic/Products/Families.h"
 #include "UI/Stages/Review/ReviewPrefab.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 
 namespace corvane::ui {
@@ -18,13 +21,6 @@ struct ReviewStageTest : testing::Test, test::DataWorld {
         for (Node* card : stage.reviewsContainer.Children())
             cards.push_back(static_cast<ReviewPrefab*>(card));
         return cards;
-    }
-
-    void ExpectFourVoices() {
-        std::set<std::string> texts;
-        for (ReviewPrefab* card : Cards())
-            texts.insert({card->reviewText.Value(), card->nameText.Value()});
-        EXPECT_EQ(texts.size(), 8);
     }
 
     ReviewStage& stage = Scene().Add<ReviewStage>("review");
@@ -49,17 +45,36 @@ TEST_F(ReviewStageTest, GradesAndFacesGoWithTheRatingPassedIn) {
     }
 }
 
-TEST_F(ReviewStageTest, NoTwoCardsSayTheSameInAnyFamily) {
-    for (float rating = 0; rating <= 10; rating += 0.5f) {
-        stage.ActivityReviews(rating);
-        ExpectFourVoices();
-        logic::ForEachFamily([&]<class Family>(Family) {
-            typename Family::Product product;
-            product.ranking = rating;
-            stage.ActivityFamilyReviews<Family>(product);
-            ExpectFourVoices();
-        });
-    }
+// Every card draws its row from the whole table of its grade, so two cards may say the same.
+TEST_F(ReviewStageTest, EachCardDrawsFromTheWholeTable) {
+    const auto expectWholeTable = [&](const std::function<void()>& open, const std::string& table) {
+        std::set<std::string> said;
+        bool echoed = false;
+        for (int showing = 0; showing < 40; ++showing) {
+            open();
+            std::set<std::string> texts;
+            for (ReviewPrefab* card : Cards())
+                texts.insert(card->reviewText.Value());
+            echoed = echoed || texts.size() < Cards().size();
+            said.insert(texts.begin(), texts.end());
+        }
+        EXPECT_TRUE(echoed) << table;
+        data::DataCSVReader& reader = *data::CorvaneData::csvReader;
+        EXPECT_EQ(int(said.size()), reader.GetMaxRow(table, 0)) << table;
+    };
+    // Every grade of a rating of 5.5 lies in the table of 5.
+    expectWholeTable([&] { stage.ActivityReviews(5.5f); }, "reviewsOnSmartphone5");
+    logic::ForEachFamily([&]<class Family>(Family) {
+        typename Family::Product product;
+        product.ranking = 5.5f;
+        static const std::map<std::string_view, std::string> tables{{"headphones", "reviewsOnHeadphones5"},
+                                                                    {"laptop", "reviewsOnLaptop5"},
+                                                                    {"smartwatch", "reviewsOnSmartWatch5"},
+                                                                    {"television", "reviewsOnTelevision5"},
+                                                                    {"vr", "reviewsOnVR5"}};
+        const std::string& table = tables.at(Family::Key);
+        expectWholeTable([&] { stage.ActivityFamilyReviews<Family>(product); }, table);
+    });
 }
 
 TEST_F(ReviewStageTest, ALaptopKeepsItsGrades) {
@@ -76,10 +91,15 @@ TEST_F(ReviewStageTest, ALaptopKeepsItsGrades) {
     }
 }
 
+// The average stands from the opening, while the cards grow in; only the close button waits for them.
 TEST_F(ReviewStageTest, ItCanBeClosedOnlyAfterTheLastCard) {
     stage.ActivityReviews(5);
     Advance(2);
     stage.ActivityReviews(5);
+    EXPECT_TRUE(Shown("review/summary"));
+    EXPECT_EQ(stage.summary.Scale(), 1);
+    EXPECT_FALSE(stage.averageValueText.Value().empty());
+    EXPECT_FALSE(Shown("review/close"));
     Advance(3);
     EXPECT_FALSE(Shown("review/close"));
     Advance(1.5f);

@@ -38,6 +38,17 @@ bool SticksOut(const TextItem& label) {
     return !Viewport(label).contains(Ink(label));
 }
 
+/// Whether `label` stands on an opaque panel that is drawn in front of `earlier` where the two meet, as a
+/// notice over a card is.
+bool HidesBehindItsPanel(const TextItem& label, const TextItem& earlier) {
+    for (const QQuickItem* above = label.parentItem(); above; above = above->parentItem())
+        if (above->property("holdsText").toBool())
+            return !above->isAncestorOf(&earlier) &&
+                   above->property("color").value<QColor>().alpha() == 255 &&
+                   Bounds(*above).contains(Ink(label) & Ink(earlier));
+    return false;
+}
+
 void AuditLabels(const Items& items, QStringList& faults) {
     static const QRegularExpression rawKey("^[a-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|\\{[0-9]\\}");
     QList<TextItem*> earlier;
@@ -50,7 +61,8 @@ void AuditLabels(const Items& items, QStringList& faults) {
         if (label->property("cut").toBool() || SticksOut(*label))
             faults += "cut off: " + Describe(*label);
         for (const TextItem* other : earlier)
-            if ((Ink(*label) & Viewport(*label)).intersects(Ink(*other) & Viewport(*other)))
+            if ((Ink(*label) & Viewport(*label)).intersects(Ink(*other) & Viewport(*other)) &&
+                !HidesBehindItsPanel(*label, *other))
                 faults += "overlap: " + Describe(*label) + " and " + Describe(*other);
         earlier += label;
     }

@@ -6,7 +6,7 @@ import "../../controls"
 Bound {
     id: card
 
-    implicitHeight: 80
+    implicitHeight: 83
 
     Panel {
         anchors.fill: parent
@@ -30,7 +30,8 @@ Bound {
             x: 10
             y: 26
             width: parent.width - 20
-            height: 29
+            // A week that sold all that the chart holds stands this tall.
+            height: 32
 
             Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: Theme.raised }
 
@@ -46,7 +47,9 @@ Bound {
                     x: index * chart.pitch
                     y: chart.height - height
                     width: chart.pitch * 0.72
-                    height: Math.max(1, value * chart.height)
+                    height: value * chart.height
+                    // A week without sales has no bar.
+                    when: value > 0
 
                     Rectangle {
                         anchors.fill: parent
@@ -58,6 +61,6 @@ Bound {
         }
 
         Icon { id: box; x: 10; anchors.verticalCenter: sold.verticalCenter; name: "shopping_cart"; size: 12; color: Theme.secondary }
-        Caption { id: sold; bind: "sold"; anchors { left: box.right; leftMargin: 4; right: chart.right } y: 59; size: Theme.smallSize }
+        Caption { id: sold; bind: "sold"; anchors { left: box.right; leftMargin: 4; right: chart.right } y: 62; size: Theme.smallSize }
     }
 }

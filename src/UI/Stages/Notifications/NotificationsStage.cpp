@@ -22,7 +22,6 @@ void NotificationsStage::CreateNotification(const NotificationStruct& record) {
 
 void NotificationsStage::AddCard(const NotificationStruct& record) {
     auto& card = notificationContainer_.Add<NotificationPrefab>(std::to_string(cardsMade_++), record);
-    card.SetSiblingIndex(0);
     card.remove.Clicked += [this, &card] { DeleteNotificationStruct(card); };
     notificationPrefabs_.push_back(&card);
 }

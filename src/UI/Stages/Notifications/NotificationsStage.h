@@ -8,7 +8,7 @@ namespace corvane::ui {
 
 class NotificationPrefab;
 
-/// The newest card is drawn first. Its two events keep the company's saved list equal to the cards.
+/// The oldest card is drawn first. Its two events keep the company's saved list equal to the cards.
 class NotificationsStage : public FramedStage {
 public:
     // The types of a record, which select its icon.

@@ -9,9 +9,8 @@ struct ReviewerStruct;
 
 class ReviewPrefab : public Node {
 public:
-    /// Takes a sentence of the grade's table that is not among `taken`, if there is one.
-    void ChangeReview(float grade, const ReviewerStruct& reviewer, const std::string& prefix,
-                      const std::vector<std::string>& taken);
+    /// Takes any sentence of the grade's table, so two cards may say the same.
+    void ChangeReview(float grade, const ReviewerStruct& reviewer, const std::string& prefix);
 
     Image& icon = Add<Image>("icon");
     Text& nameText = Add<Text>("name");
@@ -22,7 +21,7 @@ public:
     Number& stars = Add<Number>("stars");
 
 private:
-    void ChangeReviewText(int grade, const std::string& prefix, const std::vector<std::string>& taken);
+    void ChangeReviewText(int grade, const std::string& prefix);
 };
 
 } // namespace corvane::ui

@@ -50,7 +50,6 @@ void ReviewStage::ActivityReviews(float rating) {
 void ReviewStage::ActivityProductReviews(float rating, const std::string& prefix,
                                          std::vector<float>* savedGrades) {
     Activity(true);
-    summary.SetActive(false);
     buttonClose.SetActive(false);
     startsSales.SetActive(!Warning::InTutorial());
     if (AudioProperties* audio = data::CorvaneData::handler->audioProperties)
@@ -81,12 +80,9 @@ void ReviewStage::CreateReviews(std::vector<float> grades, const std::string& pr
     ShowAverage(grades);
     auto reviewers = Reviewers;
     Shuffle(reviewers);
-    std::vector<std::string> sentences;
-    for (std::size_t i = 0; i < grades.size(); ++i) {
-        ReviewPrefab& card = reviewsContainer.AddHidden<ReviewPrefab>(std::to_string(i));
-        card.ChangeReview(Round(grades[i] * 10) / 10, reviewers[i], prefix, sentences);
-        sentences.push_back(card.reviewText.Value());
-    }
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        reviewsContainer.AddHidden<ReviewPrefab>(std::to_string(i))
+            .ChangeReview(Round(grades[i] * 10) / 10, reviewers[i], prefix);
     StartCoroutine(ScaleUpReviews());
 }
 
@@ -104,7 +100,6 @@ Routine ReviewStage::ScaleUpReviews() {
         co_await Seconds{PauseSeconds};
     }
     buttonClose.SetActive(true);
-    co_await ScaleUp(&summary);
 }
 
 Routine ReviewStage::ScaleUp(Node* card) {

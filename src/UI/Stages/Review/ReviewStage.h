@@ -1,4 +1,4 @@
-// The press reviews of a finished device: four cards that appear one by one, and then their average.
+// The press reviews of a finished device: their average, and four cards that appear one by one.
 #pragma once
 
 #include "Services/LocalizedText.h"
@@ -28,11 +28,12 @@ public:
     void ActivityProductReviews(float rating, const std::string& prefix, std::vector<float>* savedGrades);
 
     Node& reviewsContainer = Add("cards");
-    /// Shown after the last card, as is the close button.
+    /// Stands from the opening, while the cards grow in.
     Node& summary = Add("summary");
     Text& averageValueText = summary.Add<Text>("average");
     Number& averageStars = summary.Add<Number>("stars");
     LocalizedText& verdict = summary.Add<LocalizedText>("verdict");
+    /// Shown after the last card.
     Button& buttonClose = Add<Button>("close");
     /// Hidden in the tutorial, where the mentor has a word to say before the sales start.
     Node& startsSales = Add("startsSales");
