@@ -12,6 +12,7 @@ Pressable {
 
     Icon {
         id: glyph
+        objectName: "glyph"
         anchors.centerIn: parent
         color: arrow.interactable ? Theme.text : name === "lock" ? Theme.disabled : Theme.raised
     }
