@@ -10,7 +10,7 @@
 namespace corvane::platform {
 namespace {
 
-/// The controls of the scene, drawn on their own. Their items look for a running game, so there is an empty one.
+/// Controls of the scene, drawn on their own. Their items look for a running game, so there is an empty one.
 struct ControlsTest : testing::TestWithParam<const char*>, test::TestWorld {
     static void SetUpTestSuite() { OffscreenQml::Start(); }
     static void TearDownTestSuite() { OffscreenQml::Stop(); }
@@ -86,7 +86,8 @@ TEST_F(ControlsTest, ButtonsAndArrowsAreDrawnInTheThemesColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene, ControlsTest, testing::Values("controls/Tab.qml", "improvements/BranchTab.qml"));
+INSTANTIATE_TEST_SUITE_P(Scene, ControlsTest,
+                         testing::Values("controls/Tab.qml", "improvements/BranchTab.qml"));
 
 } // namespace
 } // namespace corvane::platform
