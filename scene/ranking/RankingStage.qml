@@ -34,6 +34,7 @@ StageFrame {
             Icon { id: glyph; x: 10; anchors.verticalCenter: parent.verticalCenter; color: board.selected ? Theme.text : board.tint }
             Label {
                 id: caption
+                objectName: "caption"
                 anchors { left: glyph.right; leftMargin: 7; right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
                 lines: 2
                 weight: Font.DemiBold

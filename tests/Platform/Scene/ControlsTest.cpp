@@ -23,15 +23,21 @@ struct ControlsTest : testing::TestWithParam<const char*>, test::TestWorld {
         return colour.value<QColor>().name(QColor::HexArgb).toStdString();
     }
 
-    /// A colour of the theme, by name, as `Text` writes it.
-    std::string Theme(const char* name) {
+    /// An item written here, with the scene's folder of that name imported.
+    std::unique_ptr<QObject> Make(const char* folder, const QString& item) {
         QQmlComponent component(&engine);
         component.setData(
-            QString("import QtQuick\nimport \"%1\"\nQtObject { property color value: Theme.%2 }")
-                .arg(Scene("controls").toString(), name)
-                .toUtf8(),
-            Scene("controls/"));
-        const std::unique_ptr<QObject> colour(component.create());
+            QString("import QtQuick\nimport \"%1\"\n%2").arg(Scene(folder).toString(), item).toUtf8(),
+            Scene(QString(folder) + "/"));
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_TRUE(made) << component.errorString().toStdString();
+        return made;
+    }
+
+    /// A colour of the theme, by name, as `Text` writes it.
+    std::string Theme(const char* name) {
+        const std::unique_ptr<QObject> colour =
+            Make("controls", QString("QtObject { property color value: Theme.%1 }").arg(name));
         return colour ? Text(colour->property("value")) : "";
     }
 
@@ -83,6 +89,19 @@ TEST_F(ControlsTest, ButtonsAndArrowsAreDrawnInTheThemesColours) {
         const auto* glyph = item->findChild<QObject*>("glyph");
         EXPECT_EQ(Text(glyph ? glyph->property("color") : item->property("ink")), Theme(ink))
             << file << " " << ink;
+    }
+}
+
+// And the leaderboard's boards: the chosen one's caption white, the others' secondary. A board chosen on
+// its own has no list to tell, which the log says.
+TEST_F(ControlsTest, BoardCaptionsAreDrawnInTheThemesColours) {
+    const std::unique_ptr<QObject> board = Make("ranking", "RankingStage.Board {}");
+    ASSERT_TRUE(board);
+    const auto* caption = board->findChild<QObject*>("caption");
+    ASSERT_TRUE(caption);
+    for (const auto& [selected, ink] : {std::pair{false, "secondary"}, {true, "text"}}) {
+        board->setProperty("selected", selected);
+        EXPECT_EQ(Text(caption->property("color")), Theme(ink)) << "selected " << selected;
     }
 }
 
