@@ -87,23 +87,27 @@ Bound {
         bind: "lock"
         anchors.fill: buy
 
-        Rectangle {
+        // Drawn only over prices: a row that shows none says "Locked" itself.
+        Item {
             visible: buy.priced
             anchors.fill: parent
-            radius: Theme.controlRadius
-            color: Qt.alpha(Theme.background, 0.35)
-        }
-        Rectangle {
-            visible: buy.priced
-            x: parent.width - width / 2 - 4
-            y: -height / 2 + 4
-            width: 22
-            height: width
-            radius: width / 2
-            color: Theme.raised
-            border { width: 2; color: Theme.background }
 
-            Icon { anchors.centerIn: parent; name: "lock"; size: 13; color: Theme.secondary }
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.controlRadius
+                color: Qt.alpha(Theme.background, 0.35)
+            }
+            Rectangle {
+                x: parent.width - width / 2 - 4
+                y: -height / 2 + 4
+                width: 22
+                height: width
+                radius: width / 2
+                color: Theme.raised
+                border { width: 2; color: Theme.background }
+
+                Icon { anchors.centerIn: parent; name: "lock"; size: 13; color: Theme.secondary }
+            }
         }
     }
 }

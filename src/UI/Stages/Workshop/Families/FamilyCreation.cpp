@@ -146,13 +146,13 @@ void FamilyCreation<Family>::TakeDesign(const Product& design, float markupPosit
 template <class Family>
 void FamilyCreation<Family>::ChangeMoneyText(std::int64_t money) {
     CreationStage::ChangeMoneyText(money);
-    if constexpr (!KeepsBatch)
+    if constexpr (!IsHeadphones)
         RefreshProductionFromSliders();
 }
 
 template <class Family>
 void FamilyCreation<Family>::RefreshAfterLifecycle(std::int64_t money) {
-    if constexpr (KeepsBatch)
+    if constexpr (IsHeadphones)
         UpdateProduction(prototype_->ProductionCost(), prototype_->extraCharge, prototype_->numberOfCopies);
     else
         ChangeMoneyText(money);
@@ -172,7 +172,7 @@ void FamilyCreation<Family>::UpdateProduction(float cost, float markup, int copi
     textProductionCostInMenubar.Set(production.textProductionCost.Value());
     const bool batch = cost > 0 && copies >= ProductBase::MinNumberOfCopies;
     // Headphones are charged the single-precision sum, and weigh it against the money last shown.
-    if constexpr (KeepsBatch) {
+    if constexpr (IsHeadphones) {
         AllowStart(batch && outlay <= float(ShownMoney()) && Company() && !Company()->team.teamIsBusy);
     } else {
         const double exact = std::ceil(double(cost) * copies);

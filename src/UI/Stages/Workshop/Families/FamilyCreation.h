@@ -63,7 +63,8 @@ protected:
     Product* prototype_ = nullptr;
 
 private:
-    static constexpr bool KeepsBatch = std::is_same_v<Family, logic::HeadphonesFamily>;
+    /// Headphones keep their batch over a change of money, and are charged the single-precision sum.
+    static constexpr bool IsHeadphones = std::is_same_v<Family, logic::HeadphonesFamily>;
 
     void BindOwnOS();
     void ApplyOwnOS(bool chosen);
