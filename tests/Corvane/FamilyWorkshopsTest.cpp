@@ -235,6 +235,35 @@ TYPED_TEST(EveryFamilyTest, AnUpdateStartsFromTheReleasedDesignUnlessTheTeamIsBu
     EXPECT_TRUE(this->Shown("game"));
 }
 
+TYPED_TEST(EveryFamilyTest, ClearingEmptiesTheDesignAndOnlyAWatchOrATelevisionKeepsItsPage) {
+    using Family = typename TestFixture::Family;
+    constexpr bool keepsPage =
+        std::is_same_v<Family, SmartWatchFamily> || std::is_same_v<Family, TelevisionFamily>;
+    this->OpenEverything();
+    this->Design("Kept");
+    const data::Parameter& first = *Family::Parameters::Names().begin();
+    this->Creation().Control(first.name).SetCurrent(1);
+    this->Tap(this->Path("creation/tabs/production"));
+    this->Creation().production.sliderExtraCharge.Slide(1);
+    this->Tap(this->Path("creation/clear"));
+    this->Tap(this->Path("creation/warning/confirm"));
+
+    EXPECT_EQ(this->Prototype().properties[first], 0);
+    EXPECT_EQ(this->TextAt(this->Path("creation/production/percent")), "(10%)");
+    EXPECT_EQ(this->Shown(this->Path("creation/production")), keepsPage);
+    EXPECT_EQ(this->Shown(this->Path("creation/start")), keepsPage);
+    EXPECT_EQ(this->Shown(this->Path("creation/clear")), keepsPage);
+    EXPECT_EQ(this->Creation().submenu.Current(), keepsPage ? this->Creation().submenu.Count() - 1 : 0);
+    // A new design starts on the first page all the same.
+    this->Tap(this->Path("creation/back"));
+    if (this->Shown(this->Path("creation/warning")))
+        this->Tap(this->Path("creation/warning/confirm"));
+    this->Tap(this->Path("naming/next"));
+    if constexpr (Family::HasDraft)
+        this->Tap(this->Path("picker/kinds/0"));
+    EXPECT_EQ(this->Creation().submenu.Current(), 0);
+}
+
 template <class Container>
 using DraftFamilyTest = FamilyWorld<Container>;
 using DraftContainers = testing::Types<ui::WorkshopLaptop, ui::WorkshopVR>;
@@ -282,6 +311,25 @@ TEST_F(WatchWorkshopTest, TheProductionPageLeadsBackAndKeepsItsMarkup) {
     Tap(Path("creation/previous"));
     EXPECT_TRUE(Shown(Path("creation/features")));
     EXPECT_FLOAT_EQ(Prototype().extraCharge, 3);
+}
+
+using HeadphonesWorkshopTest = FamilyWorld<ui::WorkshopHeadphones>;
+
+TEST_F(HeadphonesWorkshopTest, OnlyAnotherPageZeroesTheSliders) {
+    Design();
+    Tap(Path("creation/tabs/production"));
+    Creation().production.sliderExtraCharge.Slide(1);
+    Creation().production.sliderNumberOfCopies.Slide(0.5f);
+    const std::string copies = TextAt(Path("creation/production/count"));
+    ASSERT_NE(copies, "5K");
+    Tap(Path("creation/tabs/production"));
+    EXPECT_EQ(TextAt(Path("creation/production/percent")), "(300%)");
+    EXPECT_EQ(TextAt(Path("creation/production/count")), copies);
+    EXPECT_TRUE(Shown(Path("creation/start")));
+    Tap(Path("creation/tabs/design"));
+    Tap(Path("creation/tabs/production"));
+    EXPECT_EQ(TextAt(Path("creation/production/percent")), "(10%)");
+    EXPECT_EQ(TextAt(Path("creation/production/count")), "5K");
 }
 
 using LaptopWorkshopTest = FamilyWorld<ui::WorkshopLaptop>;

@@ -114,7 +114,7 @@ TEST_F(WorkshopDesign, AnEmptyNameIsTheSameInEveryLanguageAndBlanksAreAName) {
     LocalizationManager::SetLanguage(0);
 }
 
-TEST_F(WorkshopDesign, ATabChangeZeroesTheSliders) {
+TEST_F(WorkshopDesign, ATabChangeZeroesTheSlidersButATapOnTheChosenTabChangesNothing) {
     Play();
     OpenCreation();
     Press("tabs/production");
@@ -122,6 +122,13 @@ TEST_F(WorkshopDesign, ATabChangeZeroesTheSliders) {
     Creation().Production.sliderNumberOfCopies.Slide(1);
     EXPECT_EQ(TextAt("workshop/smartphone/creation/production/percent"), "(300%)");
     EXPECT_NEAR(Prototype().productionOutlay, 0.8 * double(Company().moneyPoints), 1000);
+    const std::string copies = TextAt("workshop/smartphone/creation/production/count");
+    Press("tabs/production");
+    EXPECT_EQ(TextAt("workshop/smartphone/creation/production/percent"), "(300%)");
+    EXPECT_EQ(TextAt("workshop/smartphone/creation/production/count"), copies);
+    EXPECT_FLOAT_EQ(Creation().Production.sliderNumberOfCopies.Value(), 1);
+    EXPECT_TRUE(Shown("workshop/smartphone/creation/start"));
+    EXPECT_TRUE(Shown("workshop/smartphone/creation/clear"));
     Press("tabs/design");
     EXPECT_EQ(Prototype().numberOfCopies, 5000);
     EXPECT_FLOAT_EQ(Prototype().extraCharge, 0.1f);

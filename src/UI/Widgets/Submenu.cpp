@@ -7,7 +7,12 @@ namespace corvane::ui {
 Button& Submenu::AddTab(Node& page) {
     const int index = Count();
     Button& button = Add<Button>(page.Name());
-    button.Clicked += [this, index] { SetCurrent(index); };
+    button.Clicked += [this, index] {
+        if (index == value_)
+            return;
+        SetCurrent(index);
+        Switched();
+    };
     buttons_.push_back({&button, &page});
     button.SetSelected(index == value_);
     page.SetActive(index == value_);

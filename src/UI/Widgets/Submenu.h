@@ -20,6 +20,9 @@ public:
     /// Takes an index, `Previous` or `Next`. A tab that does not exist is ignored.
     void SetCurrent(int index);
 
+    /// After a tap on a tab has shown another page. A tap on the chosen tab changes nothing.
+    Event<> Switched;
+
 protected:
     void OnEnable() override;
 

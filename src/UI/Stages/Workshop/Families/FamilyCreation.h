@@ -26,6 +26,8 @@ public:
     void SetupOpenedProperties(const logic::Profile& profile);
     /// Starts again from an empty design.
     virtual void CleanPrototype();
+    /// Whether the clear button leaves the player on the page. Otherwise it leads to the first.
+    static constexpr bool ClearKeepsPage = false;
     /// Takes over a design, as far as it is opened, and goes to the first page.
     virtual void LoadProduct(const Product& product);
 

@@ -63,7 +63,8 @@ protected:
 private:
     void Clear() {
         creation.CleanPrototype();
-        ShowCreation();
+        if constexpr (!Creation::ClearKeepsPage)
+            ShowCreation();
     }
 };
 

@@ -11,6 +11,8 @@ class PaintedCreation : public FamilyCreation<Family> {
 public:
     using Part = typename Family::Palette::Part;
 
+    static constexpr bool ClearKeepsPage = true;
+
     /// One option for each colour.
     SwitchParameters& ColorGroup(Part part) const;
 

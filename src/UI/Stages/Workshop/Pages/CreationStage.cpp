@@ -8,6 +8,7 @@ CreationStage::CreationStage() {
     buttonNextWithoutBack.Clicked += [this] { ShowPage(Submenu::Next); };
     buttonNextWithBack.Clicked += [this] { ShowPage(Submenu::Next); };
     buttonBack.Clicked += [this] { ShowPage(Submenu::Previous); };
+    submenu.Switched += [this] { SetupButtons(); };
 }
 
 void CreationStage::SetupButtons() {

@@ -12,7 +12,7 @@ class CreationStage : public FramedStage {
 public:
     CreationStage();
 
-    /// Shows the buttons of the current page. It runs after every tap that may have changed the page.
+    /// Shows the buttons of the current page. It runs after a tab, Next or Back has changed the page.
     virtual void SetupButtons();
     /// Takes what `Submenu::SetCurrent` takes.
     void ShowPage(int page);
@@ -36,7 +36,7 @@ protected:
     template <class Page, class... Args>
     Page& AddPage(std::string name, Args&&... args) {
         Page& page = Add<Page>(std::move(name), std::forward<Args>(args)...);
-        submenu.AddTab(page).Clicked += [this] { SetupButtons(); };
+        submenu.AddTab(page);
         return page;
     }
 
