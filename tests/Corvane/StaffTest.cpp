@@ -5,6 +5,7 @@
 #include "UI/Stages/Info/InfoStage.h"
 #include "UI/Stages/Workers/WorkersStage.h"
 #include "support/GameWorld.h"
+#include "support/RichCompany.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,54 @@ TEST_F(StaffTest, TheFireDialogActsOnceAndTheDeskIsClearedSoonAfter) {
     EXPECT_EQ(TextAt("workers/team/cards/0/name"), second);
     Advance(0.6f);
     EXPECT_EQ(AtWork(), 3u);
+}
+
+// The cards are made anew each time, and a new card's bars glide from the template's 0 to the person's skill.
+TEST_F(StaffTest, EachShowingAndEachDismissalMakeNewCardsWhoseBarsGlideFromNought) {
+    const auto fill = [this](const std::string& card) {
+        return dynamic_cast<Bar&>(*Scene().Find("workers/team/cards/" + card + "/research/bar")).Value();
+    };
+    Hire(2);
+    Workers()[0]->levels.research = 80;
+    Workers()[1]->levels.research = 20;
+    Tap("workers/tabs/search");
+    Tap("workers/tabs/team");
+    Advance(1.1f);
+    EXPECT_FLOAT_EQ(fill("1"), 0.2f);
+
+    Tap("workers/tabs/team");
+    Advance(0.5f);
+    EXPECT_NEAR(fill("0"), 0.4f, 0.03f);
+    EXPECT_NEAR(fill("1"), 0.1f, 0.03f);
+    Advance(0.6f);
+    EXPECT_FLOAT_EQ(fill("1"), 0.2f);
+
+    Tap("workers/team/cards/0/fire");
+    Tap("workers/firing/confirm");
+    Advance(0.5f);
+    EXPECT_NEAR(fill("0"), 0.1f, 0.03f);
+    Advance(0.6f);
+    EXPECT_FLOAT_EQ(fill("0"), 0.2f);
+}
+
+TEST_F(StaffTest, TeamsOfNoneOneAndSixtyTwoHaveACardEachAndLoseTheLastWorkerToAFiring) {
+    const logic::WorkerList late = test::RichCompany(test::LateCompany)->team.workers;
+    ASSERT_EQ(late.size(), 62u);
+    for (const std::size_t size : {0, 1, 62}) {
+        Company().team.workers.assign(late.begin(), late.begin() + std::ptrdiff_t(size));
+        Open("workers");
+        ASSERT_EQ(Scene().Find("workers/team/cards")->ChildCount(), int(size));
+        if (size > 0) {
+            const std::string last = "workers/team/cards/" + std::to_string(size - 1);
+            EXPECT_EQ(TextAt(last + "/name"), late[size - 1]->nickname);
+            Tap(last + "/fire");
+            Tap("workers/firing/confirm");
+            EXPECT_EQ(Workers().size(), size - 1);
+            EXPECT_EQ(Scene().Find("workers/team/cards")->ChildCount(), int(size - 1));
+        }
+        Advance(0.6f);
+        Tap("workers/back");
+    }
 }
 
 TEST_F(StaffTest, CardsFollowADismissalThatHappenedElsewhere) {

@@ -48,17 +48,16 @@ void WorkersStage::SetupTeam(const Person& founder, const std::vector<Person>& t
     // An open dialog knows its person by a number that may now be somebody else's.
     CloseDialogs();
     player_.SetupPlayer(WithBuff(founder));
-    // Cards are refilled rather than replaced, so that a long list stays where it was scrolled to.
-    for (; formsInTeam_.size() > team.size(); formsInTeam_.pop_back())
-        formsInTeam_.back()->Destroy();
+    // New cards, whose bars glide up from nought.
+    for (WorkerForm* form : formsInTeam_)
+        form->Destroy();
+    formsInTeam_.clear();
     for (std::size_t position = 0; position < team.size(); ++position)
-        TeamForm(position).Setup(WithBuff(team[position]), false, true);
+        AddTeamForm().Setup(WithBuff(team[position]), false, true);
 }
 
-WorkerForm& WorkersStage::TeamForm(std::size_t position) {
-    if (position < formsInTeam_.size())
-        return *formsInTeam_[position];
-    WorkerForm& form = teamContainer_.Add<WorkerForm>(std::to_string(position));
+WorkerForm& WorkersStage::AddTeamForm() {
+    WorkerForm& form = teamContainer_.Add<WorkerForm>(std::to_string(formsInTeam_.size()));
     Relay(form.doStudyEvent, DoWorkerStudyEvent);
     Relay(form.doFireEvent, DoWorkerFireEvent);
     return *formsInTeam_.emplace_back(&form);

@@ -84,7 +84,7 @@ private:
     Course& AddCourse(std::string name, const DoWorkerActionEvent& teachEvent);
     /// Makes a card's click the subject of the dialogs, and passes it on.
     void Relay(Event<int>& click, const DoWorkerActionEvent& action);
-    WorkerForm& TeamForm(std::size_t position);
+    WorkerForm& AddTeamForm();
     WorkerForm& SearchForm(std::size_t position);
     Person WithBuff(Person person) const;
 
@@ -109,7 +109,7 @@ private:
     Course& design_ = AddCourse("design", TeachDesignPointsEvent);
     Course& technology_ = AddCourse("technology", TeachTechnologyPointsEvent);
 
-    /// Card i belongs to worker i.
+    /// Card i belongs to worker i. They are made anew for every list.
     std::vector<WorkerForm*> formsInTeam_;
     /// Those beyond the last candidate are hidden, and kept for a longer list.
     std::vector<WorkerForm*> formsInSearch_;
