@@ -170,6 +170,37 @@ TEST_F(StandIn, SevenDaysInARowPayEveryRewardAndEndTheStreak) {
     EXPECT_FALSE(Shown("game/daily/icon"));
 }
 
+// The panel was opened with the time, and the claim's own request for it fails: the player may tap again.
+TEST_F(StandIn, AClaimThatGetsNoTimeChangesNothing) {
+    Play();
+    Tap("game/speed/pause");
+    const std::int64_t money = Company().moneyPoints;
+    const std::string timer = "game/daily/panel/timer";
+    for (const StandInServer::Fault& fault :
+         {StandInServer::Fault{.status = 503}, StandInServer::Fault{.dated = false},
+          StandInServer::Fault{.body = std::string((std::size_t(1) << 20) + 1, ' ')}}) {
+        server.SetFault(std::nullopt);
+        Tap("game/daily/icon");
+        Settle();
+        ASSERT_EQ(TextAt(timer), "Reward available!");
+        server.SetFault(fault);
+        log.clear();
+        Tap("game/daily/panel/days/1");
+        Settle();
+        EXPECT_TRUE(Logged("Ошибка получения интернет-времени при выдаче награды!")) << fault.status;
+        EXPECT_EQ(TextAt(timer), "Reward available!") << fault.status;
+        EXPECT_TRUE(Shown("game/daily/panel/days/1/current"));
+        EXPECT_FALSE(Shown("game/daily/panel/failed"));
+        EXPECT_EQ(Company().moneyPoints, money);
+        EXPECT_EQ(Prefs().GetInt("DailyReward_Claimed"), 0);
+    }
+    server.SetFault(std::nullopt);
+    Tap("game/daily/panel/days/1");
+    Settle();
+    EXPECT_EQ(Company().moneyPoints, money + 2'000'000);
+    EXPECT_TRUE(Shown("game/daily/panel/days/1/claimed"));
+}
+
 TEST_F(StandIn, TwoDaysAwayStartTheStreakAgain) {
     Play();
     for (const int hour : {0, 49}) {

@@ -91,8 +91,9 @@ void StandInServer::Serve(const httplib::Request& request, httplib::Response& re
     std::unique_lock lock(mutex_);
     requests_.push_back(request.method + " " + request.target);
     const std::time_t now = time_ ? std::time_t(time_) : std::time(nullptr);
-    response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(now)));
     const std::optional<Fault> fault = fault_;
+    if (!fault || fault->dated)
+        response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(now)));
     const std::optional<std::string> body = fault ? fault->body : Answer(request);
     lock.unlock();
 

@@ -27,6 +27,8 @@ public:
         std::string redirectTo;
         /// Answers nothing until the server ends.
         bool silent = false;
+        /// Whether the answer tells the time.
+        bool dated = true;
     };
 
     /// Listens on a free port.

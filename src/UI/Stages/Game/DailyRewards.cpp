@@ -102,9 +102,10 @@ Routine DailyRewards::CheckOnline(bool openedByPlayer) {
 Routine DailyRewards::ClaimRewardWithServerTime(int day) {
     InternetTime time;
     co_await GetInternetTime(time);
+    // The panel stays as it was, so the player may tap again.
     if (time.result != InternetTimeResult::Success) {
         Log::Error("Ошибка получения интернет-времени при выдаче награды!");
-        co_return ShowFailure(time);
+        co_return;
     }
     if (DailyStreak::Claim(day, time.seconds))
         Grant(day);
