@@ -140,6 +140,25 @@ TEST_F(DevicesTest, ANewPhoneGetsACardInBothLists) {
     EXPECT_TRUE(Scene().Find("workshop/smartphone/naming/devices/smartphone-1"));
 }
 
+// A button that cannot be used is covered and drawn at half, and it still says what it does.
+TEST_F(DevicesTest, ABusyTeamsCardsKeepTheirCaptionOnTheListAndTheNamingPages) {
+    Company().team.teamIsBusy = true;
+    Reopen();
+    std::vector<std::string> cards;
+    for (const char* card :
+         {"smartphone-0", "headphones-0", "smartwatch-0", "television-0", "laptop-0", "vr-0"})
+        cards.push_back(std::string("devices/cards/") + card);
+    Tap("devices/back");
+    Tap("game/menu/workshop");
+    Tap("workshop/branch/headphones");
+    cards.emplace_back("workshop/headphones/naming/devices/0");
+    for (const std::string& card : cards) {
+        EXPECT_EQ(TextAt(card + "/updateLabel"), "Update") << card;
+        EXPECT_TRUE(Scene().Find(card + "/blocked")->ActiveSelf()) << card;
+        EXPECT_FALSE(dynamic_cast<Button&>(*Scene().Find(card + "/update")).Interactable()) << card;
+    }
+}
+
 TEST_F(DevicesTest, UpdatingOpensTheFamilysWorkshopUnlessTheTeamIsBusy) {
     for (const auto& [card, workshop] : {std::pair{"smartphone-0", "smartphone"},
                                          {"headphones-0", "headphones"},

@@ -26,7 +26,6 @@ void DeviceCard::ActiveButton(bool isActive) {
     updateButton.SetInteractable(isActive);
     iconButtonImage.SetColor(isActive ? ActiveInk : InactiveInk);
     textButton.SetColor(isActive ? ActiveInk : InactiveInk);
-    textButton.Localize(isActive ? "devices_update" : "workshop_team_busy");
 }
 
 void DeviceCard::UpdateSoldAndEarned(std::int64_t earned, int sold) {

@@ -30,7 +30,7 @@ public:
     Node& blockedButtonObject = AddHidden("blocked");
     /// The button's icon and caption, white, and half faded while it cannot be used.
     Image& iconButtonImage = Add<Image>("updateIcon");
-    LocalizedText& textButton = Add<LocalizedText>("updateLabel");
+    LocalizedText& textButton = Add<LocalizedText>("updateLabel", "devices_update");
     CardModel& model;
     /// The product's `indexInReleasedProduct`, set by whoever makes the card.
     int index = -1;
