@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <iostream>
 
 namespace corvane::drive {
@@ -283,6 +284,17 @@ void Player::ExpectShown(const QString& path, bool shown) {
         NodeAt(path.left(slash));
     if (Node* node = Runtime::Current().Scene()->Find(path.toStdString()); node && Reveal(*node))
         Fail(path + " is shown");
+}
+
+void Player::ExpectAnyShown(const QStringList& paths) {
+    if (paths.size() == 1)
+        return ExpectShown(paths.front(), true);
+    // Every path must exist, so that a typo fails.
+    std::vector<Node*> nodes;
+    for (const QString& path : paths)
+        nodes.push_back(&NodeAt(path));
+    if (std::ranges::none_of(nodes, [this](Node* node) { return Reveal(*node) != nullptr; }))
+        Fail("none of " + paths.join(", ") + " is shown");
 }
 
 void Player::ExpectSelected(const QString& path) {

@@ -27,6 +27,8 @@ public:
     /// Its own, that of each item above it, and its colour's alpha, to two decimals.
     void ExpectOpacity(const QString& path, qreal opacity);
     void ExpectShown(const QString& path, bool shown);
+    /// At least one of them is drawn.
+    void ExpectAnyShown(const QStringList& paths);
     void ExpectSelected(const QString& path);
     void List();
 

@@ -93,7 +93,13 @@ void Script::Execute(Line line, const QDir& folder) {
         {"expect", [&] { player_.Expect(first, line.Rest()); }},
         {"lacks", [&] { player_.Expect(first, line.Rest(), false); }},
         {"opacity", [&] { player_.ExpectOpacity(first, line.Number()); }},
-        {"shown", [&] { player_.ExpectShown(first, true); }},
+        {"shown",
+         [&] {
+             QStringList paths{first};
+             while (!line.AtEnd())
+                 paths += line.Word();
+             player_.ExpectAnyShown(paths);
+         }},
         {"hidden", [&] { player_.ExpectShown(first, false); }},
         {"selected", [&] { player_.ExpectSelected(first); }},
         {"list", [&] { player_.List(); }},
